@@ -1,0 +1,1 @@
+// A target needs a source file before it can precompile a header.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QTransform>
+
+#include <vector>
+
+namespace voltara {
+
+class Sprite;
+
+/// Paints a display tree into an image, and afterwards only what has changed.
+class Compositor {
+public:
+    Compositor(Sprite& root, QSize size) : root_(root), size_(size) {}
+
+    /// Device pixels for each pixel of the stage.
+    void setScale(double scale);
+    /// Brings the image up to date, and returns the part of it that was painted.
+    QRegion render();
+    const QImage& image() const { return image_; }
+
+    /// Has an area, in device pixels, painted again.
+    void damage(QRect area);
+
+private:
+    static bool isLayer(const Sprite& sprite);
+    void update(Sprite& sprite, const QTransform& outer);
+    void place(Sprite& sprite, const QTransform& outer);
+    void placeLayer(Sprite& sprite, const QTransform& transform);
+    void placeContents(Sprite& sprite, const QTransform& transform);
+    static void gatherArea(Sprite& sprite, const QTransform& transform);
+    static void paint(QPainter& painter, const Sprite& sprite, QRect clip, double alpha);
+    static void paintContents(QPainter& painter, const Sprite& sprite, QRect clip, double alpha);
+    static bool hidesAllBeneath(const Sprite& sprite, QRect area);
+
+    Sprite& root_;
+    QSize size_;
+    double scale_ = 1;
+    QImage image_;
+    std::vector<QRect> damage_;
+};
+
+} // namespace voltara

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Stage.h"
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+namespace voltara {
+
+/// Shows a stage, scaled to fit, and gives it the mouse, the keyboard and the real time.
+/// It sleeps unless the stage's clock is waiting for something.
+class StageWindow : public QWindow {
+public:
+    StageWindow(Stage& stage, const QString& title);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool deliver(QEvent& event);
+    bool deliverMouse(const QMouseEvent& event);
+    void wake();
+    void settle();
+    void present(bool wholeWindow);
+    double stageScale() const;
+    QPointF stageOrigin() const;
+
+    Stage& stage_;
+    QBackingStore store_{this};
+    QElapsedTimer realTime_;
+    QTimer alarm_;
+    Milliseconds lastFrame_ = 0;
+};
+
+} // namespace voltara
