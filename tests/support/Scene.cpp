@@ -1,0 +1,69 @@
+#include "tests/support/Scene.h"
+
+#include "Private/Classes/System/AppSystem.h"
+#include "Private/Classes/System/Feedback.h"
+
+#include <QCoreApplication>
+
+namespace voltara {
+
+Desktop Scene::desktopIn(const QString& language)
+{
+    return {QCoreApplication::applicationFilePath(), {language}, [](const QString&) {}};
+}
+
+void Scene::loadLanguage(const QString& language)
+{
+    AppSystem::setStage(stage, desktopIn(language));
+    AppSystem::loadLanguage([](const LanguageLoadResult&) {});
+    clock.advanceTo(clock.now());
+}
+
+void Scene::click(QPointF at)
+{
+    press(at);
+    release();
+}
+
+void Scene::drag(QPointF from, QPointF to)
+{
+    press(from);
+    moveTo((from + to) / 2);
+    moveTo(to);
+    release();
+}
+
+void Scene::type(const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        stage.pressKey(KeyEvent(Qt::Key_unknown, QString::fromUcs4(&character, 1)));
+}
+
+void Scene::wait(Milliseconds duration)
+{
+    for (; duration > 0; duration -= Clock::frameInterval)
+        clock.step(std::min(duration, Clock::frameInterval));
+}
+
+const QImage& Scene::screenshot()
+{
+    stage.compositor().render();
+    return stage.compositor().image();
+}
+
+QStringList Scene::texts() const
+{
+    QStringList shown;
+    for (const TextField* field : all<TextField>())
+        if (field->isShowing() && !field->text().isEmpty())
+            shown << field->text();
+    return shown;
+}
+
+QString Scene::toast() const
+{
+    const auto toasts = all<Feedback>();
+    return toasts.empty() ? QString() : toasts.back()->text();
+}
+
+} // namespace voltara
