@@ -31,6 +31,7 @@ struct KeyEvent : Event {
     int key; ///< A `Qt::Key`; `Qt::Key_unknown` for text that an input method composed.
     QString text;
     Qt::KeyboardModifiers modifiers;
+    bool repeated = false; ///< The key is being held down.
 };
 
 } // namespace voltara

@@ -137,7 +137,8 @@ QRectF Sprite::boundsUnder(const QTransform& outer) const
     const Graphic* own = graphic();
     QRectF box = own ? outer.mapRect(own->bounds()) : QRectF();
     for (const auto& child : children_)
-        box |= child->boundsUnder(child->transform() * outer);
+        if (child->visible_ || !child->artwork_)
+            box |= child->boundsUnder(child->transform() * outer);
     return box;
 }
 

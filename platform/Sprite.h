@@ -80,7 +80,7 @@ public:
     /// Only this rectangle, in the sprite's own coordinates, is shown, measured and hit.
     void setMask(std::optional<QRectF> mask) { change(mask_, mask); }
 
-    // Measuring: hidden children count, and filters do not.
+    // Measuring: hidden children count; filters, and the artwork of a picture's other frames, do not.
 
     /// From the sprite's own coordinates to its parent's.
     QTransform transform() const;

@@ -51,6 +51,9 @@ public:
     static std::shared_ptr<const Layout> of(const Content& content)
     {
         constexpr std::size_t kept = 128;
+        constexpr qsizetype longestKept = 512; // A whole page would keep megabytes of pixels with it.
+        if (content.text.size() > longestKept)
+            return std::make_shared<Layout>(content);
         static std::vector<std::shared_ptr<const Layout>> latest;
         if (latest.empty())
             qAddPostRoutine([] { latest.clear(); }); // Fonts must not outlive the application object.
@@ -92,6 +95,11 @@ public:
         for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
             lines += block.layout()->lineCount();
         return lines;
+    }
+
+    QRectF paragraphBounds(int index) const
+    {
+        return document_.documentLayout()->blockBoundingRect(document_.findBlockByNumber(index)).translated(origin_);
     }
 
     const Content content;
@@ -175,6 +183,11 @@ int TextField::lineCount() const
 QSizeF TextField::textSize() const
 {
     return layout().textSize;
+}
+
+QRectF TextField::paragraphBounds(int index) const
+{
+    return layout().paragraphBounds(index);
 }
 
 const Graphic* TextField::graphic() const

@@ -48,6 +48,8 @@ public:
     int lineCount() const;
     /// The room that the laid-out text needs, margins included.
     QSizeF textSize() const;
+    /// Where the lines of a paragraph, counted from 0, lie in the box.
+    QRectF paragraphBounds(int index) const;
 
     const Graphic* graphic() const override;
 
