@@ -62,8 +62,16 @@ bool StageWindow::deliver(QEvent& event)
         return deliverMouse(static_cast<QMouseEvent&>(event));
     case QEvent::KeyPress: {
         const auto& key = static_cast<QKeyEvent&>(event);
-        catchUp().pressKey(KeyEvent(key.key(), key.text(), key.modifiers()));
+        KeyEvent press(key.key(), key.text(), key.modifiers());
+        // Under X11 Qt misses one repeat in five, but each comes with a release that has the same timestamp.
+        press.repeated = key.isAutoRepeat() || lastKeyRelease_ == std::pair(key.key(), key.timestamp());
+        catchUp().pressKey(press);
         return true;
+    }
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        lastKeyRelease_ = {key.key(), key.timestamp()};
+        return false;
     }
     case QEvent::InputMethod:
         catchUp().pressKey(KeyEvent(Qt::Key_unknown, static_cast<QInputMethodEvent&>(event).commitString()));

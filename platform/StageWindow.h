@@ -32,6 +32,7 @@ private:
     QElapsedTimer realTime_;
     QTimer alarm_;
     Milliseconds lastFrame_ = 0;
+    std::pair<int, quint64> lastKeyRelease_; ///< The key and the time.
 };
 
 } // namespace voltara

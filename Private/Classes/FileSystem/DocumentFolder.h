@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Private/Classes/FileSystem/DocumentData.h"
+#include "platform/Storage.h"
+
+namespace voltara {
+
+/// The stored documents and the list that names them. The list is read afresh for every operation, so that two
+/// windows do not drop each other's entries. Whatever fails, a listed file stays whole and listed.
+class DocumentFolder {
+public:
+    enum class Deletion { Done, FileStays, EntryStays };
+
+    explicit DocumentFolder(Storage& storage) : storage_(storage) {}
+
+    /// Writes the list anew, from the readable documents, if it is missing or damaged.
+    void repairList();
+    QStringList directoryList() { return currentList().value_or(QStringList()); }
+    /// Whether the name is listed or has a file; nothing if it is no name, or the folder cannot be read.
+    std::optional<bool> isTaken(const QString& name);
+
+    std::optional<DocumentData> load(const QString& name);
+    [[nodiscard]] bool save(const QString& name, const DocumentData& data);
+    [[nodiscard]] Deletion remove(const QString& name);
+
+private:
+    /// Where a name leads.
+    struct Place {
+        QStringList list;
+        QString file;
+        bool taken;
+    };
+
+    std::optional<QStringList> currentList();
+    std::optional<QStringList> storedList();
+    std::optional<QStringList> rebuiltList();
+    bool writeList(const QStringList& names);
+    std::optional<Place> placeOf(const QString& name);
+    std::optional<DocumentData> read(const QString& file);
+
+    Storage& storage_;
+};
+
+} // namespace voltara
