@@ -30,17 +30,27 @@ Split split(const QTransform& t, int stepsPerPixel)
 
 QRect areaOf(const Raster* raster, QPoint origin)
 {
-    return raster ? QRect(origin + raster->offset, raster->image.size()) : QRect();
+    return raster ? raster->area.translated(origin) : QRect();
+}
+
+/// Several times as fast as `QRect::operator&`, which allows for negative sizes; it is done for every sprite.
+QRect overlapOf(const QRect& a, const QRect& b)
+{
+    return {QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+            QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom()))};
 }
 
 void copy(QPainter& painter, const Raster* raster, QPoint origin, QRect clip, double alpha)
 {
     const QRect area = areaOf(raster, origin);
-    const QRect shown = area & clip;
+    const QRect shown = overlapOf(area, clip);
     if (shown.isEmpty())
         return;
     painter.setOpacity(alpha);
-    painter.drawImage(shown.topLeft(), raster->image, shown.translated(-area.topLeft()));
+    if (shown == area)
+        painter.drawImage(area.topLeft(), raster->image); // Much the shorter way through Qt.
+    else
+        painter.drawImage(shown.topLeft(), raster->image, shown.translated(-area.topLeft()));
 }
 
 } // namespace
@@ -170,7 +180,7 @@ void Compositor::gatherArea(Sprite& sprite, const QTransform& transform)
 void Compositor::paint(QPainter& painter, const Sprite& sprite, QRect clip, double alpha)
 {
     const auto& painted = sprite.painted_;
-    clip &= painted.area;
+    clip = overlapOf(clip, painted.area);
     if (clip.isEmpty())
         return;
     if (painted.layer)

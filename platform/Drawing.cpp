@@ -71,7 +71,11 @@ void Drawing::paint(QPainter& painter) const
         painter.setOpacity(mark.opacity * opacity);
         painter.setPen(mark.pen);
         painter.setBrush(mark.brush);
-        painter.drawPath(mark.path);
+        // A path that has been painted keeps some 3 KB of working data, so a copy is painted.
+        QPainterPath copy;
+        copy.addPath(mark.path);
+        copy.setFillRule(mark.path.fillRule());
+        painter.drawPath(copy);
     }
     painter.restore();
 }

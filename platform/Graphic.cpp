@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace voltara {
 namespace {
@@ -38,6 +39,21 @@ bool isOpaque(const QImage& image)
     return std::all_of(pixels, pixels + image.sizeInBytes() / sizeof(QRgb), [](QRgb p) { return qAlpha(p) == 255; });
 }
 
+/// A raster lives while a sprite shows it. The latest are kept beyond that, so that a picture that goes and comes
+/// back, as all do in an undo, need not be painted again.
+void keepForAWhile(std::shared_ptr<const Raster> raster, double stageScale)
+{
+    static std::deque<std::shared_ptr<const Raster>> kept;
+    static qsizetype keptBytes = 0;
+    const auto bytesOf = [](const Raster& held) { return held.image.sizeInBytes() + qsizetype(sizeof(Raster)); };
+    const auto budget = qsizetype((5 << 20) * stageScale * stageScale);
+    if (bytesOf(*raster) > budget / 4)
+        return;
+    keptBytes += bytesOf(*kept.emplace_back(std::move(raster)));
+    for (; keptBytes > budget; kept.pop_front())
+        keptBytes -= bytesOf(*kept.front());
+}
+
 } // namespace
 
 std::shared_ptr<const Raster> Raster::make(QRect area, const QTransform& transform, const Filters& filters,
@@ -61,7 +77,7 @@ std::shared_ptr<const Raster> Raster::make(QRect area, const QTransform& transfo
     if (inked.isEmpty())
         return raster;
     raster->image = inked == image.rect() ? std::move(image) : image.copy(inked);
-    raster->offset = padded.topLeft() + inked.topLeft();
+    raster->area = inked.translated(padded.topLeft());
     if (isOpaque(raster->image))
         raster->image.reinterpretAsFormat(QImage::Format_RGB32);
     return raster;
@@ -72,8 +88,9 @@ std::shared_ptr<const Raster> Graphic::raster(const QTransform& transform, const
 {
     if (std::exchange(rasterScale_, stageScale) != stageScale)
         rasters_.clear();
-    for (const auto& raster : rasters_)
-        if (raster->fits(transform, filters))
+    std::erase_if(rasters_, [](const auto& entry) { return entry.expired(); });
+    for (const auto& entry : rasters_)
+        if (auto raster = entry.lock(); raster->fits(transform, filters))
             return raster;
 
     const QRectF ink = inkBounds();
@@ -83,8 +100,10 @@ std::shared_ptr<const Raster> Graphic::raster(const QTransform& transform, const
         painter.setTransform(transform, true);
         paint(painter);
     });
-    if (isSteady(transform, stageScale))
+    if (isSteady(transform, stageScale)) {
         rasters_.push_back(raster);
+        keepForAWhile(raster, stageScale);
+    }
     return raster;
 }
 

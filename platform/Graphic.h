@@ -23,7 +23,7 @@ struct Raster {
     bool fits(const QTransform& t, const Filters& f) const { return transform == t && filters == f; }
 
     QImage image;
-    QPoint offset; ///< Of the image's top left, from the origin of what it shows.
+    QRect area; ///< Of the image, from the origin of what it shows.
     QTransform transform;
     Filters filters;
 };
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<const Raster> raster(const QTransform& transform, const Filters& filters, double stageScale) const;
 
 private:
-    mutable std::vector<std::shared_ptr<const Raster>> rasters_;
+    mutable std::vector<std::weak_ptr<const Raster>> rasters_;
     mutable double rasterScale_ = 0;
 };
 

@@ -62,8 +62,10 @@ QStringList Scene::texts() const
 
 QString Scene::toast() const
 {
-    const auto toasts = all<Feedback>();
-    return toasts.empty() ? QString() : toasts.back()->text();
+    for (const auto& child : stage.children())
+        if (const auto* shown = dynamic_cast<const Feedback*>(child.get()))
+            return shown->text();
+    return {};
 }
 
 } // namespace voltara

@@ -28,8 +28,7 @@ inline constexpr int right = 2;
 inline constexpr int down = 3;
 inline constexpr int firstProbe = 4;      ///< Red and black of multimeter 1, then of 2 and of 3.
 inline constexpr int secondWiper = 10;    ///< A variable resistor has two points in its wiper's hole.
-inline constexpr int firstMeasuring = 11; ///< The solver's own pair of probes.
-inline constexpr int secondMeasuring = 12;
+inline constexpr int firstMeasuring = 11; ///< The solver measures from here. This slot and the last stay empty.
 } // namespace slot
 
 inline constexpr int maximumNumberOfComponentNodeBranches = 4;

@@ -65,6 +65,10 @@ public:
     double coldResistance = 0;
     double voltage = 0;
     double accumulatedCharge = 0; ///< Coulombs.
+    bool floorReached = false;    ///< A capacitor was charged backwards in the last frame.
+    double temperatureScale = 0;  ///< A thermal switch opens at 100.
+    double coolingTime = 0;       ///< The milliseconds for which it has been open.
+    double rotationAmount = 0;    ///< How far a motor turns in 40 ms, in degrees clockwise.
 
     // A variable resistor, a double-pole switch and a relay (contacts, coil) are two branches.
     double resistance1 = 0;

@@ -20,14 +20,26 @@ bool areHoleBranchesAlreadyOccupiedByComponents(const Component& component)
     });
 }
 
-bool anyPointsBetweenComponentsPoints(const Board& board, const Component& component)
+bool isHoleBetweenTerminals(const BoardHole& hole, const Component& component)
 {
     const auto& span = component.type().layout.span;
-    return span && std::ranges::any_of(board.boardHoles(), [&](const BoardHole& hole) {
-               return isHoleBetweenHoles(hole, *component.point(span->front()).hole,
-                                         *component.point(span->back()).hole) &&
-                      findNumberOfPointsInHole(hole) > 0;
-           });
+    return span && isHoleBetweenHoles(hole, *component.point(span->front()).hole, *component.point(span->back()).hole);
+}
+
+bool anyPointsBetweenComponentsPoints(const Board& board, const Component& component)
+{
+    return std::ranges::any_of(board.boardHoles(), [&](const BoardHole& hole) {
+        return isHoleBetweenTerminals(hole, component) && findNumberOfPointsInHole(hole) > 0;
+    });
+}
+
+/// Such a terminal would look joined to the other component's body, and not be.
+bool anyTerminalUnderAnotherComponent(const Board& board, const Component& component)
+{
+    return std::ranges::any_of(board.components(), [&](const auto& other) {
+        return std::ranges::any_of(
+            component.points(), [&](const AnchorPoint& point) { return isHoleBetweenTerminals(*point.hole, *other); });
+    });
 }
 
 /// A wire straight from one terminal to another leaves by their own slots, so this removes short circuits too.
@@ -56,8 +68,9 @@ bool areComponentHolesValid(const Board& board, const Component& component)
 {
     if (component.areAnyPointHolesNull())
         return false;
-    return component.isMultimeter() || (!areHoleBranchesAlreadyOccupiedByComponents(component) &&
-                                        !anyPointsBetweenComponentsPoints(board, component));
+    return component.isMultimeter() ||
+           (!areHoleBranchesAlreadyOccupiedByComponents(component) &&
+            !anyPointsBetweenComponentsPoints(board, component) && !anyTerminalUnderAnotherComponent(board, component));
 }
 
 void attachComponentToBoard(Board& board, Component& component)

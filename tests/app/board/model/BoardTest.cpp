@@ -102,6 +102,7 @@ TEST(Placing, ANewComponentIsRefusedOrClearsItsWay)
          "|hole45,hole47|hole47,hole52|hole3,hole47|hole91,hole113"},
         {"over a wire's end", "*|hole4,hole48", "lampClear5W", 0, refused},
         {"over a probe", "|multimeter,264,104,0,0,0,0,0,0,80,ammeter*", "lampClear5W", 0, refused},
+        {"ending under a lamp", "|lampClear5W,184,104,0*", "resistor10Ohm", 90, refused},
         {"end to end", "|resistor10Ohm,144,104,0*", "lampClear5W", 0, ""},
         {"in a taken slot", "|fuse1A,224,104,0*", "SPDTSwitch", 0, refused},
         {"a changeover on wires", "*|hole45,hole48|hole26,hole30", "SPDTSwitch", 0, "|hole45,hole47|hole27,hole30"},

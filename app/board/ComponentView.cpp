@@ -1,0 +1,192 @@
+#include "app/board/ComponentView.h"
+
+#include "Private/Classes/System/Lang/DynamicLocale.h"
+#include "app/board/Conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace voltara {
+namespace {
+
+constexpr std::array<std::string_view, 10> stateFrames{"",   "disconnected", "connected", "open",      "closed",
+                                                       "up", "down",         "position1", "position2", "position3"};
+constexpr std::array<std::string_view, 4> runModeControls{"switchButton", "switchBtnUp", "switchBtnDown", "dial"};
+
+constexpr int labelLineHeight = 19;
+constexpr auto COMMA_SPACE_CHARS = ", ";
+constexpr auto NEW_LINE_ENTITY = "\n";
+
+/// How a label stays upright, by the component's clockwise quarter turns.
+struct LabelTurn {
+    Vec2 LabelPositions::*position;
+    Qt::AlignmentFlag align;
+    int shift; ///< Which way further lines move it, to keep it centred beside the symbol.
+};
+constexpr std::array<LabelTurn, 4> labelTurns{{{&LabelPositions::rotation0, Qt::AlignHCenter, 0},
+                                               {&LabelPositions::rotation270, Qt::AlignLeft, -1},
+                                               {&LabelPositions::rotation180, Qt::AlignHCenter, 0},
+                                               {&LabelPositions::rotation90, Qt::AlignRight, 1}}};
+
+bool isOperatedByItsButton(const Component& component)
+{
+    return (component.isPowerSupply() && !component.hasBlown) || component.isPushButton() ||
+           component.family() == Family::SPSTSwitch || component.family() == Family::SPDTSwitch;
+}
+
+/// The others have a whole wreck to show instead.
+bool showsDamageOverItsGraphic(Family family)
+{
+    return family == Family::Resistor || family == Family::Capacitor || family == Family::Relay ||
+           family == Family::Motor;
+}
+
+} // namespace
+
+void chooseLangSymbol(Picture& symbol)
+{
+    symbol.gotoAndStop(DynamicLocale::getDefaultLang() == "en-GB" ? "gb" : DynamicLocale::isGerman() ? "de" : "us");
+}
+
+ComponentView::ComponentView(Component& component, const Workspace& workspace)
+    : Picture(component.type().pictureName()), component_(component), workspace_(workspace), effects_(add())
+{
+    setMouseEnabled(false);
+    for (const auto& child : children())
+        child->setInteractive(false);
+    setHitArea(part("exclusionZone"));
+    chooseLangSymbol(part("symbol"));
+
+    if (const auto& positions = component.type().layout.labelPositions) {
+        label_ = &part("symbol").add<TextField>(
+            TextFormat{.size = 16, .lineHeight = labelLineHeight, .margins = {4, 2, 4, 2}});
+        label_->setName("label");
+        label_->setBox({positions->rotation270.y - positions->rotation90.y, 0});
+        labelText_ = DynamicLocale::loadString("IDS:COMPONENT_SCHEMATIC_LABEL:" + toQt(component.type().textSuffix));
+    }
+}
+
+void ComponentView::refresh()
+{
+    setPosition(toQt(component_.position()));
+    setRotation(component_.rotation());
+    if (const State state = pretendedState_.value_or(component_.state()); state != State::Fixed)
+        gotoAndStop(stateFrames[std::size_t(state)]);
+    refreshLook();
+    refreshDamage();
+    refreshControls();
+    if (label_)
+        updateComponentSymbolLabel();
+}
+
+void ComponentView::pretend(std::optional<State> state)
+{
+    pretendedState_ = state;
+    refresh();
+}
+
+Picture& ComponentView::addEffect(std::string_view className, std::string name, QPointF position)
+{
+    bringToFront();
+    auto& effect = effects_.add<Picture>(className);
+    effect.setName(std::move(name));
+    effect.setPosition(position);
+    return effect;
+}
+
+void ComponentView::refreshLook()
+{
+    const bool schematic = workspace_.isSchematic();
+    effects_.setVisible(!schematic);
+    showPart("symbol", schematic);
+    showPart("constructOutline", workspace_.view() == View::Component);
+    for (const std::string_view name : {"switchButton", "dial", "housing", "weldBlob"})
+        showPart(name, !schematic);
+    if (component_.isVariableResistor())
+        part("dial").setRotation(component_.dialAngle());
+    if (Picture* letter = part("symbol").findPart("letter"))
+        letter->setRotation(-component_.rotation());
+}
+
+void ComponentView::refreshDamage()
+{
+    const bool blown = component_.hasBlown;
+    showPart("graphic", !workspace_.isSchematic() && (!blown || showsDamageOverItsGraphic(component_.family())));
+    showPart("blown", !workspace_.isSchematic() && blown);
+    if (component_.family() == Family::Motor) {
+        const Picture& motor = part("graphic");
+        motor.part("bladesBlown").setRotation(blown ? motor.part("blades").rotation() : 0);
+        for (const std::string_view name : {"blown", "bladesBlown"})
+            motor.part(name).setVisible(blown);
+        for (const std::string_view name : {"graphic", "blades"})
+            motor.part(name).setVisible(!blown);
+    }
+}
+
+void ComponentView::refreshControls()
+{
+    const bool running = workspace_.mode == Mode::Run;
+    Picture& button = part("btn");
+    button.setMouseEnabled(running ? isOperatedByItsButton(component_) && !pretendedState_
+                                   : workspace_.tool == Tool::Move);
+    button.gotoAndStop(workspace_.isSchematic()                    ? "schematicView"
+                       : component_.state() == State::Connected    ? "componentViewConnected"
+                       : component_.state() == State::Disconnected ? "componentViewDisconnected"
+                                                                   : "componentView");
+    for (const std::string_view name : runModeControls)
+        if (Picture* control = findPart(name))
+            control->setMouseEnabled(running);
+    showPart("switchBtnUp", running);
+    showPart("switchBtnDown", running);
+}
+
+void ComponentView::updateComponentSymbolLabel()
+{
+    label_->setVisible(workspace_.schematicLabelsOn);
+    if (std::exchange(labelledRotation_, component_.rotation()) == component_.rotation())
+        return;
+    const LabelTurn& turn = labelTurns[component_.quarterTurns()];
+    const QString text = turn.shift == 0 ? labelText_ : QString(labelText_).replace(COMMA_SPACE_CHARS, NEW_LINE_ENTITY);
+    const Vec2 position = *component_.type().layout.labelPositions.*turn.position;
+    label_->setText(text);
+    label_->setAlign(turn.align);
+    label_->setRotation(-component_.rotation());
+    label_->setPosition(std::trunc(position.x + turn.shift * double(text.count('\n') * labelLineHeight) / 2),
+                        position.y);
+    if (Picture* minus = part("symbol").findPart("minusSymbol"))
+        minus->setRotation(component_.rotation());
+}
+
+void ComponentView::showPart(std::string_view name, bool shown)
+{
+    if (Picture* found = findPart(name))
+        found->setVisible(shown);
+}
+
+QRectF ComponentView::bodyBounds() const
+{
+    return part(workspace_.isSchematic() ? "symbol" : "constructOutline").stageBounds();
+}
+
+std::array<QRectF, 2> ComponentView::printedAreas() const
+{
+    QRectF words;
+    if (label_ && label_->visible()) {
+        const double spare = label_->box().width() - label_->textSize().width();
+        const Qt::Alignment align = label_->format().align;
+        const double left = align == Qt::AlignLeft ? 0 : align == Qt::AlignRight ? spare : spare / 2;
+        words = {label_->toStage({left, 0}), label_->textSize()};
+    }
+    return {part("btn").stageBounds(), words};
+}
+
+std::vector<QRectF> ComponentView::exclusionZones() const
+{
+    std::vector<QRectF> zones;
+    for (const std::string_view name : {"exclusionZone", "exclusionZone2"})
+        if (const Picture* zone = findPart(name))
+            zones.push_back(zone->stageBounds());
+    return zones;
+}
+
+} // namespace voltara

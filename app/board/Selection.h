@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/board/BoardView.h"
+
+namespace voltara {
+
+/// The component that was last touched, with its rotation control or, instead of that, its info popup.
+class Selection {
+public:
+    explicit Selection(BoardView& view);
+    ~Selection() { deselectCurrentlySelectedComponent(); }
+
+    Component* selectedComponent() const { return selected_; }
+    /// Shows the rotation control beside the component, where it stays however the component is then turned.
+    void select(Component& component);
+    void deselectCurrentlySelectedComponent();
+
+    /// Sent when a rotation button is pressed, with the turn in degrees clockwise.
+    Signal<Component&, int> rotationAsked;
+
+private:
+    void showRotationControl();
+    void showComponentInfo();
+    void show(std::shared_ptr<Sprite> companion, Sprite& parent);
+
+    BoardView& view_;
+    Component* selected_ = nullptr;
+    std::shared_ptr<Sprite> companion_;
+    Subscription removal_;
+};
+
+} // namespace voltara

@@ -1,0 +1,97 @@
+#include "app/board/Sounds.h"
+#include "app/shell/Document.h"
+#include "tests/app/support/BoardInvariants.h"
+
+#include <gmock/gmock.h>
+
+namespace voltara {
+namespace {
+
+using testing::ElementsAre;
+
+class Wires : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(boardIsSound(user)); }
+
+    User user;
+};
+
+TEST_F(Wires, AreDrawnAlongTheNearerOfRowAndColumn)
+{
+    user.drawWire(hole(1, 1) + QPointF(12, 12), hole(3, 5));
+    user.drawWire(hole(1, 5), {400, 9000});
+    user.drawWire(hole(8, 8), hole(8, 8));
+    EXPECT_EQ(user.circuit(), "*|hole1,hole5|hole5,hole401");
+    EXPECT_THAT(user.audio.takePlayed(),
+                ElementsAre(sound::PopSound, sound::PopSound, sound::InvalidPositionWarningSound));
+}
+
+TEST_F(Wires, AreDraggedWholeOrByAnEndAndReturnFromWhereTheyCannotLie)
+{
+    struct Case {
+        std::string_view what;
+        QPointF from, to;
+        std::string_view after;
+    };
+    constexpr std::string_view before = "*|hole45,hole49";
+    for (const auto& [what, from, to, after] : {
+             Case{"whole", hole(3, 3) + QPointF(0, 18), hole(6, 4) + QPointF(0, 18), "*|hole112,hole116"},
+             Case{"off the board", hole(3, 2), hole(3, 21), before},
+             Case{"clicked in the first column", hole(3, 1) + QPointF(16, 0), hole(3, 1) + QPointF(16, 0), before},
+             Case{"into the trash", hole(3, 3), {60, 80}, "*"},
+             Case{"by an end", hole(3, 5), hole(9, 2), "*|hole45,hole177"},
+             Case{"onto its other end", hole(3, 5), hole(3, 1), before},
+         }) {
+        user.startWith(before);
+        user.drag(from, to);
+        EXPECT_EQ(user.circuit(), after) << what;
+    }
+}
+
+TEST_F(Wires, AnEndCanBeTakenFromUnderATerminal)
+{
+    user.startWith("*|hole45,hole49");
+    user.place("resistor10Ohm", hole(3, 5));
+    user.drag(hole(3, 5), hole(3, 3));
+    EXPECT_EQ(user.circuit(), "|resistor10Ohm,304,104,0*|hole45,hole47");
+}
+
+TEST_F(Wires, OneShortenedInSchematicViewIsNotGrabbedWhereItWas)
+{
+    user.startWith("*|hole45,hole55");
+    user.choose("schematicView");
+    user.drag(hole(3, 11), hole(3, 3));
+    user.drag(hole(3, 8), hole(8, 8));
+    EXPECT_EQ(user.circuit(), "*|hole45,hole47");
+}
+
+TEST_F(Wires, ASchematicMarksJunctionsButNotCornersOrWipers)
+{
+    user.startWith("|variableResistor10Ohm,504,224,0*|hole45,hole47|hole47,hole91|hole91,hole93|hole91,hole135"
+                   "|hole143,hole187");
+    user.choose("schematicView");
+    for (const PointView* point : user.all<PointView>())
+        EXPECT_EQ(point->currentLabel() == "schematicPointAsNode", point->point().hole->number == 91);
+}
+
+TEST_F(Wires, TheEraserTakesWhatItsRectangleTouchesInOneStep)
+{
+    constexpr std::string_view before = "|lampClear5W,424,304,0|resistor10Ohm,744,304,0"
+                                        "|multimeter,424,504,0,0,0,0,0,160,0,voltmeter*|hole45,hole49|hole115,hole119";
+    user.startWith(before);
+    user.choose("eraserTool");
+    user.drag({900, 50}, {950, 120});
+    EXPECT_FALSE(user.workbench().document().hasUnsavedChanges());
+
+    user.drag({520, 520}, {330, 200});
+    EXPECT_EQ(user.circuit(), "|resistor10Ohm,744,304,0*|hole45,hole49");
+    user.click(hole(3, 3));
+    user.click(hole(8, 17));
+    EXPECT_EQ(user.circuit(), "*");
+    for (int step = 0; step < 3; ++step)
+        user.choose("undoTool");
+    EXPECT_EQ(user.circuit(), before);
+}
+
+} // namespace
+} // namespace voltara
