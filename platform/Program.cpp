@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace voltara {
 namespace {
@@ -29,6 +30,8 @@ int runProgram(int argc, char** argv, const std::function<void(Stage&)>& fillSta
     QGuiApplication::setApplicationName("Voltara");
     QGuiApplication::setDesktopFileName("voltara");
     const QGuiApplication application(argc, argv);
+    // Qt shares even small fills out among this pool, and waking several threads costs more than the fill.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     Clock clock;
     Stage stage(clock);

@@ -1,5 +1,6 @@
 #include "platform/StageWindow.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +23,9 @@ StageWindow::StageWindow(Stage& stage, const QString& title) : stage_(stage)
     setMinimumSize((Stage::size / 4).boundedTo(room));
     resize(fits ? Stage::size : Stage::size.scaled(room, Qt::KeepAspectRatio));
 
+    // Qt would drop all but the last of the moves that wait, and after a hiccup a quick drag would lose its way.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+
     realTime_.start();
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
@@ -33,8 +37,7 @@ bool StageWindow::event(QEvent* event)
     switch (event->type()) {
     case QEvent::Expose:
     case QEvent::Resize:
-        stage_.clock().advanceTo(realTime_.elapsed());
-        present(true);
+        wholeWindowStale_ = true;
         break;
     case QEvent::InputMethodQuery:
         // Dead keys and input methods compose text only for a window that asks for it.
@@ -44,7 +47,7 @@ bool StageWindow::event(QEvent* event)
         if (!deliver(*event))
             return QWindow::event(event);
     }
-    settle();
+    alarm_.start(0); // Paints once, when the events that wait have been dealt with.
     return true;
 }
 
@@ -107,20 +110,26 @@ void StageWindow::wake()
 {
     Clock& clock = stage_.clock();
     clock.advanceTo(realTime_.elapsed());
-    if (clock.now() >= lastFrame_ + Clock::frameInterval) {
+    if (wantsFrames() && clock.now() >= lastFrame_ + Clock::frameInterval) {
         lastFrame_ = clock.now();
         clock.step(0);
+        clock.advanceTo(clock.now()); // What the frame put off until "soon" belongs to the same picture.
     }
-    settle();
+    present();
+    setAlarm();
 }
 
-/// Shows what has changed, and sets the alarm for the next frame or timer, if there is one.
-void StageWindow::settle()
+/// Frames begin once the stage has been shown.
+bool StageWindow::wantsFrames() const
 {
-    present(false);
-    const Clock& clock = stage_.clock();
-    std::optional<Milliseconds> next = clock.nextTimer();
-    if (const Milliseconds frame = lastFrame_ + Clock::frameInterval; clock.wantsFrames())
+    return store_.size().isValid() && stage_.clock().wantsFrames();
+}
+
+/// For the next frame or timer, if there is one.
+void StageWindow::setAlarm()
+{
+    std::optional<Milliseconds> next = stage_.clock().nextTimer();
+    if (const Milliseconds frame = lastFrame_ + Clock::frameInterval; wantsFrames())
         next = std::min(next.value_or(frame), frame);
     if (next)
         alarm_.start(int(std::max<Milliseconds>(*next - realTime_.elapsed(), 0)));
@@ -128,7 +137,7 @@ void StageWindow::settle()
         alarm_.stop();
 }
 
-void StageWindow::present(bool wholeWindow)
+void StageWindow::present()
 {
     if (!isExposed())
         return;
@@ -140,7 +149,7 @@ void StageWindow::present(bool wholeWindow)
     for (const QRect& area : compositor.render())
         changed += toWindow.mapRect(QRectF(area)).toAlignedRect();
     const QRect window({}, size());
-    if (wholeWindow || store_.size() != size()) {
+    if (std::exchange(wholeWindowStale_, false) || store_.size() != size()) {
         store_.resize(size());
         changed = window;
     }

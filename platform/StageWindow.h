@@ -22,8 +22,9 @@ private:
     bool deliver(QEvent& event);
     bool deliverMouse(const QMouseEvent& event);
     void wake();
-    void settle();
-    void present(bool wholeWindow);
+    bool wantsFrames() const;
+    void setAlarm();
+    void present();
     double stageScale() const;
     QPointF stageOrigin() const;
 
@@ -32,6 +33,7 @@ private:
     QElapsedTimer realTime_;
     QTimer alarm_;
     Milliseconds lastFrame_ = 0;
+    bool wholeWindowStale_ = true;
     std::pair<int, quint64> lastKeyRelease_; ///< The key and the time.
 };
 
