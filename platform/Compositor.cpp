@@ -131,7 +131,9 @@ void Compositor::place(Sprite& sprite, const QTransform& outer)
     auto& painted = sprite.painted_;
     painted.changed = painted.changedInside = false;
     if (!sprite.visible_ || sprite.alpha_ <= 0) {
-        painted.area = {};
+        // What is hidden gives up its pixels, unless it is so large that it would be slow to come back.
+        if (const QRect was = std::exchange(painted.area, {}); !was.isEmpty() && was.height() < image_.height() * 3 / 4)
+            dropRasters(sprite);
     } else if (isLayer(sprite)) {
         placeLayer(sprite, sprite.transform() * outer);
     } else {
@@ -148,9 +150,17 @@ void Compositor::placeLayer(Sprite& sprite, const QTransform& transform)
         placeContents(sprite, parts.rest);
         painted.layer = Raster::make(painted.area, parts.rest, sprite.filters_, scale_,
                                      [&](QPainter& painter) { paintContents(painter, sprite, painted.area, 1); });
+        dropRasters(sprite); // The layer holds the same pixels again.
     }
     painted.layerOrigin = parts.origin;
     painted.area = areaOf(painted.layer.get(), parts.origin);
+}
+
+void Compositor::dropRasters(Sprite& sprite)
+{
+    sprite.painted_.raster = nullptr;
+    for (const auto& child : sprite.children_)
+        dropRasters(*child);
 }
 
 void Compositor::placeContents(Sprite& sprite, const QTransform& transform)

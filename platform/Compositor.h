@@ -29,6 +29,7 @@ private:
     void update(Sprite& sprite, const QTransform& outer);
     void place(Sprite& sprite, const QTransform& outer);
     void placeLayer(Sprite& sprite, const QTransform& transform);
+    static void dropRasters(Sprite& sprite);
     void placeContents(Sprite& sprite, const QTransform& transform);
     static void gatherArea(Sprite& sprite, const QTransform& transform);
     static void paint(QPainter& painter, const Sprite& sprite, QRect clip, double alpha);

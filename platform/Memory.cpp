@@ -8,6 +8,13 @@
 
 namespace voltara {
 
+void keepNoLargeFreeBlocks()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10); // Left to itself, the threshold rises to the largest block ever freed.
+#endif
+}
+
 void returnFreedMemory()
 {
 #ifdef __GLIBC__

@@ -1,5 +1,6 @@
 #include "platform/Program.h"
 
+#include "platform/Memory.h"
 #include "platform/StageWindow.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ QIcon windowIcon()
 
 int runProgram(int argc, char** argv, const std::function<void(Stage&)>& fillStage)
 {
+    keepNoLargeFreeBlocks();
     // By these two a desktop finds the window's entry in its menu, whichever program has opened it.
     QGuiApplication::setApplicationName("Voltara");
     QGuiApplication::setDesktopFileName("voltara");
