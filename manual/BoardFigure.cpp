@@ -14,7 +14,6 @@ namespace {
 /// Holes are a whole 28 pixels apart, and the smallest print on a component can still be read.
 constexpr double figureScale = 0.7;
 constexpr double cornerRadius = 6;
-constexpr QRgb boardGreen = 0x008928;
 
 /// The board's own picture is as large as the stage, and has no edge where a figure ends.
 SharedGraphic plate(const QRectF& rect)

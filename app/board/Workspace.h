@@ -8,6 +8,10 @@ enum class Tool { Move, Line, Eraser };
 enum class View { Component, Schematic, Operate };
 enum class FlowDisplay { None, Electron, Conventional };
 
+/// The board's colour in the component view and in the schematic view, for what must blend in with it.
+inline constexpr unsigned boardGreen = 0x008928;
+inline constexpr unsigned boardWhite = 0xFFFFFF;
+
 /// The switches that decide how the board looks and what the mouse does on it. None of them is stored.
 struct Workspace {
     Mode mode = Mode::Edit;

@@ -6,9 +6,6 @@ namespace {
 using namespace MenuTiles;
 using Action = std::function<void()>;
 
-constexpr QRgb boardGreen = 0x008928;
-constexpr QRgb boardWhite = 0xFFFFFF;
-
 QString textIDOf(const Face& face)
 {
     return QString("IDS:MARZEL:TILES:") + face.textSuffix;

@@ -163,12 +163,19 @@ void TileGroup::setFilename(const QString& html)
 {
     const QString caption = DynamicLocale::loadString("IDS:SYSTEM:FILE_DIALOGUE:FILENAME");
     if (!captionField_) {
+        captionPlate_ = &add();
+        captionPlate_->setInteractive(false);
         captionField_ = &addCaptionField(captionSize, extent().height() + captionTopMargin);
         captionField_->setHtml(caption);
         nameField_ = &addCaptionField(nameSize, captionField_->bounds().bottom() - captionOverlap);
     }
     captionField_->setHtml(caption);
     nameField_->setHtml(html);
+
+    // White words would be lost on a white board.
+    QPainterPath plate;
+    plate.addRoundedRect((captionField_->bounds() | nameField_->bounds()).toRect(), 4, 4);
+    captionPlate_->setGraphic(Drawing::filled(plate, colourOf(0x000000, 0.5)));
 }
 
 TextField& TileGroup::addCaptionField(int size, double y)

@@ -55,6 +55,7 @@ private:
     TileBackground& panel_;
     Sprite& dividers_;
     BlurredBackground* blurredBackground_ = nullptr;
+    Sprite* captionPlate_ = nullptr;
     TextField* captionField_ = nullptr;
     TextField* nameField_ = nullptr;
     std::vector<Row> rows_{1};

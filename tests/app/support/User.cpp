@@ -78,7 +78,7 @@ Component* User::place(std::string_view key, QPointF at)
     const int before = board().countOf(type.family);
     drag(centreOf(reveal(key)), at + toQt(type.layout.pickup));
     closeMenus();
-    if (board().countOf(type.family) == before)
+    if (board().countOf(type.family) <= before)
         return nullptr;
     return type.family == Family::Multimeter ? board().multimeters().back().get() : board().components().back().get();
 }
