@@ -15,7 +15,9 @@ using Fields = std::vector<std::string_view>;
 constexpr std::array<std::string_view, 3> settingNames{"voltmeter", "ammeter", "ohmmeter"};
 
 /// No mouse can leave a meter further away than this, and nothing so far off could be seen or drawn.
-constexpr double farthestCoordinate = 2048;
+constexpr double farthestCoordinate = 1400;
+/// The slots of the holes bound the number of everything else, but surplus meters take none, and each takes memory.
+constexpr std::size_t mostMultimeters = 64;
 
 std::string field(double number)
 {
@@ -77,10 +79,15 @@ double numberIn(std::string_view text)
     return *number;
 }
 
+void requireNear(Vec2 vector, const Fields& record)
+{
+    require(std::max(std::abs(vector.x), std::abs(vector.y)) <= farthestCoordinate, "far off the stage", record[0]);
+}
+
 Vec2 vectorIn(const Fields& record, std::size_t first)
 {
     const Vec2 vector{numberIn(record[first]), numberIn(record[first + 1])};
-    require(std::max(std::abs(vector.x), std::abs(vector.y)) <= farthestCoordinate, "far off the stage", record[0]);
+    requireNear(vector, record);
     return vector;
 }
 
@@ -107,6 +114,7 @@ void requireOwnSlots(const BoardItem& item)
 void readMultimeter(Multimeter& meter, const Fields& record)
 {
     meter.bodyOffset = vectorIn(record, 4);
+    requireNear(meter.position() + meter.bodyOffset, record);
     meter.moveProbeTo(meter.point1(), meter.position() + vectorIn(record, 6));
     meter.moveProbeTo(meter.point2(), meter.position() + vectorIn(record, 8));
     const auto* setting = std::ranges::find(settingNames, record[10]);
@@ -121,6 +129,7 @@ void readComponent(Board& board, const Fields& record)
     require(record.size() == (type->family == Family::Multimeter ? 11 : 4), "wrong number of fields", record[0]);
 
     Component& component = board.createNewComponent(*type);
+    require(board.multimeters().size() <= mostMultimeters, "far too many multimeters");
     component.moveTo(vectorIn(record, 1));
     if (const int angle = angleIn(record[3]); !component.isMultimeter())
         component.setRotation(angle);

@@ -87,6 +87,10 @@ TEST(CircuitText, TheLimitsDoNotApplyButAFourthMeterTakesNoSlots)
     EXPECT_EQ(createCircuitData(board), text + '*');
     EXPECT_EQ(findNumberOfPointsInHole(*board.getNearestHole({224, 504})), 3);
     EXPECT_FALSE(board.multimeters()[3]->point1().onBoard);
+
+    for (int meter = 0; meter < 1000; ++meter)
+        text += "|multimeter,224,504,0,0,0,0,0,80,0,voltmeter";
+    EXPECT_TRUE(findFaultInCircuitData(text + '*')) << "a small file must not fill the memory";
 }
 
 } // namespace
