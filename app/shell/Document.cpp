@@ -6,7 +6,19 @@
 #include "app/board/model/CircuitText.h"
 #include "app/shell/Alerts.h"
 
+#include <QFontMetricsF>
+
 namespace voltara {
+namespace {
+
+/// Leaves room on the stage for the note about unsaved changes.
+QString shortened(const QString& name)
+{
+    constexpr double widest = 720;
+    return QFontMetricsF(TextFormat{.size = 24, .bold = true}.toQFont()).elidedText(name, Qt::ElideMiddle, widest);
+}
+
+} // namespace
 
 Document::Document(BoardView& view, Modes& modes, MarzelUI& tileRoot, Storage& storage)
     : view_(view), modes_(modes),
@@ -93,7 +105,7 @@ void Document::setDirty(bool dirty)
 QString Document::caption() const
 {
     const auto text = [](const QString& id) { return DynamicLocale::loadString(id).toHtmlEscaped(); };
-    const QString name = fileSystem_.filename().toHtmlEscaped();
+    const QString name = shortened(fileSystem_.filename()).toHtmlEscaped();
     if (name.isEmpty())
         return "<b><i>" + text("IDS:EXTRA_UI:FILE_NOT_YET_SAVED") + "</i></b>";
     if (!dirtyData_)

@@ -79,6 +79,16 @@ TEST_F(Documents, ACircuitComesBackAfterARestartUnderAnyName)
     }
 }
 
+TEST_F(Documents, TheCaptionOfALongNameStaysOnTheStage)
+{
+    saveAs(QString(64, 'W'));
+    user.drawWire(hole(8, 8), hole(8, 2));
+    user.choose("FILE");
+    ASSERT_THAT(user.texts(), testing::Contains(document().caption()));
+    for (const TextField* field : user.all<TextField>())
+        EXPECT_TRUE(!field->isShowing() || field->stageBounds().right() <= Stage::size.width());
+}
+
 TEST_F(Documents, WhatWasRedoneAfterASaveIsNotThrownAwayUnasked)
 {
     user.place("lampClear5W", hole(8, 8));
