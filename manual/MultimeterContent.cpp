@@ -26,7 +26,7 @@ constexpr Paragraphs english[]{
     body("First disconnect every battery and every charged capacitor by clicking its red clip, or the meter’s fuse "
          "will blow. Then put one probe on each terminal of the component and click Ω."),
     body("The display shows ohms (Ω) or kilohms (kΩ). 1000\u00A0Ω make 1\u00A0kΩ. A lone\u00A01 on the left means that "
-         "there is no path between the probes."),
+         "there is no path between the probes. A cold lamp has far less resistance than a lit one."),
     smallSpacers(1),
     largeSpacers(9),
     heading("Replacing the fuse"),
@@ -59,7 +59,8 @@ constexpr Paragraphs german[]{
          "löst die Sicherung des Messgeräts aus. Setze dann die Messspitzen an die beiden Enden des Bauelements und "
          "klicke auf Ω."),
     body("Angezeigt wird der Widerstand in Ohm (Ω) oder Kiloohm (kΩ). 1000\u00A0Ω sind 1\u00A0kΩ. Eine einzelne 1 ganz "
-         "links bedeutet: Zwischen den Messspitzen gibt es keine leitende Verbindung."),
+         "links bedeutet: Zwischen den Messspitzen gibt es keine leitende Verbindung. Eine kalte Lampe hat viel "
+         "weniger Widerstand als eine leuchtende."),
     smallSpacers(1),
     largeSpacers(9),
     heading("Sicherung ersetzen"),
