@@ -28,7 +28,9 @@ bool shouldComponentBlow(const Component& component)
 {
     if (component.family() == Family::Buzzer)
         return component.current > 0 && component.voltageChange >= buzzerBlowVoltage;
-    const double limit = component.ratings().blowCurrent;
+    // A 6 V lamp on 9 V is exactly at its limit, and must blow however the currents of its batteries add up.
+    constexpr double roundingMargin = 5e-9;
+    const double limit = component.ratings().blowCurrent - roundingMargin;
     return limit > 0 && std::abs(component.family() == Family::Relay ? component.current2 : component.current) >= limit;
 }
 

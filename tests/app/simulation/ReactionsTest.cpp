@@ -38,6 +38,16 @@ TEST(Reactions, LampsAndHeatersGlowByTheirPowerUntilRunModeEnds)
     }
 }
 
+TEST(Reactions, ALampExactlyAtItsLimitBlowsWhateverTheOrderOfItsBatteries)
+{
+    Keys batteries{"battery1_5V", "battery1_5V", "battery6V"};
+    do {
+        Operator user(series(batteries, {"lampClear5W"}));
+        user.switchOn();
+        EXPECT_TRUE(user.component(3).hasBlown) << user.circuit();
+    } while (std::ranges::next_permutation(batteries).found);
+}
+
 TEST(Reactions, ABuzzerIsSilentBelowFourVolts)
 {
     Operator user(series({"battery6V"}, {"buzzer", "resistor500Ohm"}));
