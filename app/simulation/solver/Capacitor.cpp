@@ -13,18 +13,18 @@ constexpr double lastStretch = 1e-7;
 /// Rounding errs by some 1e-14 V. A gap must be well above that to count, or the voltage would wander for ever.
 constexpr double restingGap = 1e-12;
 
-void setVoltage(Component& capacitor, double volts)
-{
-    capacitor.voltage = volts;
-    capacitor.accumulatedCharge = volts * capacitor.ratings().capacitance;
-}
+} // namespace
 
 bool isAtRest(const Component& capacitor, double settlingVoltage)
 {
     return std::abs(settlingVoltage - capacitor.voltage) < restingGap;
 }
 
-} // namespace
+void setVoltage(Component& capacitor, double volts)
+{
+    capacitor.voltage = volts;
+    capacitor.accumulatedCharge = volts * capacitor.ratings().capacitance;
+}
 
 CapacitorUpdate chargeCapacitor(Component& capacitor, const ChargingCircuit& circuit, double milliseconds)
 {
@@ -36,8 +36,7 @@ CapacitorUpdate chargeCapacitor(Component& capacitor, const ChargingCircuit& cir
     if (milliseconds <= 0)
         return CapacitorUpdate::Changing;
 
-    const double timeConstant = capacitor.ratings().capacitance * circuit.totalResistance;
-    const double gap = (target - capacitor.voltage) * std::exp(-milliseconds / 1000 / timeConstant);
+    const double gap = (target - capacitor.voltage) * std::exp(-milliseconds / circuit.timeConstant(capacitor));
     const double volts = std::abs(gap) < lastStretch ? target : target - gap;
 
     const bool isReversed = volts < 0 && withoutNoise(target) < 0;

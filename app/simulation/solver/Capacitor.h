@@ -14,7 +14,17 @@ enum class CapacitorUpdate {
 struct ChargingCircuit {
     double settlingVoltage = 0;
     double totalResistance = 0;
+
+    /// In milliseconds.
+    double timeConstant(const Component& capacitor) const
+    {
+        return 1000 * capacitor.ratings().capacitance * totalResistance;
+    }
 };
+
+bool isAtRest(const Component& capacitor, double settlingVoltage);
+/// With the charge that goes with it.
+void setVoltage(Component& capacitor, double volts);
 
 /// Moves the voltage along its exponential.
 CapacitorUpdate chargeCapacitor(Component& capacitor, const ChargingCircuit& circuit, double milliseconds);

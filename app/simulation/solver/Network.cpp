@@ -41,6 +41,18 @@ Network::Outcome Network::solve()
     return Outcome::NotSimplified;
 }
 
+ChargingCircuit Network::chargingCircuitOf(const Component& capacitor) const
+{
+    const Circuit& own = *std::ranges::find(allCircuits_, &capacitor, &Circuit::firstComponent);
+    double current = -own.sourceCurrent();
+    for (const Circuit& circuit : allCircuits_)
+        for (const Segment& segment : circuit.segments)
+            for (const Link& link : circuit.linksOf(segment))
+                if (link.entry->associatedItem == &capacitor)
+                    current += link.entry->index == 1 ? segment.current : -segment.current;
+    return {capacitor.voltage + (own.closed ? current * own.totalResistance() : 0), own.totalResistance()};
+}
+
 bool Network::findAllCircuits()
 {
     allCircuits_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/simulation/solver/Capacitor.h"
 #include "app/simulation/solver/Walk.h"
 
 namespace voltara {
@@ -15,10 +16,13 @@ public:
 
     Outcome solve();
 
+    std::span<const Component* const> sources() const { return sources_; }
     /// In the order of the sources.
     std::span<const Circuit> allCircuits() const { return allCircuits_; }
     /// Those given, and the buzzers that block.
     const LeftOut& leftOut() const { return leftOut_; }
+    /// For one of the sources, which must still have the voltage that it was solved with.
+    ChargingCircuit chargingCircuitOf(const Component& capacitor) const;
 
 private:
     bool findAllCircuits();

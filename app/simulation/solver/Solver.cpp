@@ -1,5 +1,6 @@
 #include "app/simulation/solver/Solver.h"
 
+#include "app/simulation/solver/ChargingAmongBuzzers.h"
 #include "app/simulation/solver/Currents.h"
 #include "app/simulation/solver/ParallelSupplies.h"
 #include "app/simulation/solver/Superposition.h"
@@ -91,12 +92,9 @@ void Solver::populateParts(std::span<Component* const> capacitorsInParallelWithB
 {
     const std::span<const Circuit> circuits = network_.allCircuits();
     calculateSuperpositionCurrents(circuits);
-    for (const Circuit& circuit : circuits) {
-        const Component& source = *circuit.firstComponent;
-        const double ohms = circuit.totalResistance();
-        if (source.isCapacitor())
-            charging_.push_back({&source, {source.voltage + (circuit.closed ? source.current * ohms : 0), ohms}});
-    }
+    for (const Component* source : network_.sources())
+        if (source->isCapacitor())
+            charging_.push_back({source, network_.chargingCircuitOf(*source)});
     for (const Component* capacitor : capacitorsInParallelWithBattery)
         charging_.push_back({capacitor, {.settlingVoltage = calculateVoltageAcross(*capacitor, circuits)}});
     populateAllCurrentsAndVoltages(circuits);
@@ -148,6 +146,8 @@ CapacitorUpdate Solver::updateCapacitor(Component& capacitor, double millisecond
         return CapacitorUpdate::AtRest;
     if (std::ranges::count(setAside_, &capacitor) != 0)
         return followBattery(capacitor, found->circuit.settlingVoltage);
+    if (board_.countOf(Family::Buzzer) > 0)
+        return chargeAmongBuzzers(capacitor, found->circuit, network_, setAside_, milliseconds);
     return chargeCapacitor(capacitor, found->circuit, milliseconds);
 }
 

@@ -53,6 +53,31 @@ TEST(Capacitor, SinksGraduallyToAWeakerBatteryAndRisesFromANegativeVoltage)
     }
 }
 
+TEST(Capacitor, ChangesItsExponentialWhenABuzzerStartsToConductWithinAFrame)
+{
+    // Towards 12 V through 500 Ω; from 1.5 V on, the buzzer's 650 Ω lead to the cell as well.
+    const double switchingTime = 250 * std::log(12 / 10.5);
+    const double ohms = 500 * 650 / 1150.0;
+    const double target = (12 / 500.0 + 1.5 / 650) * ohms;
+    for (const double milliseconds : {16.0, 100.0, 1000.0, 1e9}) {
+        Bench bench;
+        bench.add("battery12V", {1, 2});
+        bench.add("resistor500Ohm", {1, 3});
+        bench.add("buzzer", {3, 4});
+        bench.add("battery1_5V", {4, 2});
+        Component& capacitor = bench.add("capacitor500Micro", {3, 2});
+        for (int frames = 1; bench.frame(capacitor, milliseconds) != AtRest; ++frames) {
+            const double time = frames * milliseconds;
+            const double expected = time < switchingTime
+                                        ? 12 * (1 - std::exp(-time / 250))
+                                        : target + (1.5 - target) * std::exp(-(time - switchingTime) / (ohms / 2));
+            ASSERT_NEAR(capacitor.voltage, expected, 1e-4) << time << " ms, in frames of " << milliseconds;
+            ASSERT_LT(frames, 1000);
+        }
+        EXPECT_NEAR(capacitor.voltage, target, 1e-6);
+    }
+}
+
 TEST(Capacitor, KeepsItsChargeBehindABuzzer)
 {
     Bench bench;
