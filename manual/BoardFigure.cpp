@@ -68,16 +68,12 @@ void BoardFigure::operate(State batteries)
     for (const auto& component : board_.components())
         if (component->family() == Family::Lamp)
             Reactions::updateLampIllumination(view_.viewOf(*component));
-    for (const auto& meter : board_.multimeters())
-        showReading(*meter, solver.read(*meter));
+    for (const auto& meter : board_.multimeters()) {
+        const MeterReading reading = solver.read(*meter);
+        meter->hasBlown = reading.fuseShouldBlow;
+        showReading(view_.viewOf(*meter), reading);
+    }
     view_.refresh();
-}
-
-void BoardFigure::showReading(Multimeter& meter, const MeterReading& reading)
-{
-    meter.hasBlown = reading.fuseShouldBlow;
-    const MeterDisplay display = meter.hasBlown ? MeterDisplay{} : MeterDisplay::of(reading.value, meter.setting());
-    view_.viewOf(meter).showDisplay(display.value, display.unit, display.overRange);
 }
 
 void BoardFigure::addPicture(std::string_view className, QPointF at)

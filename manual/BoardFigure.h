@@ -25,7 +25,6 @@ public:
 
 private:
     void hideHolesCutBy(const QRectF& edge);
-    void showReading(Multimeter& meter, const MeterReading& reading);
 
     Board board_;
     Workspace workspace_;

@@ -53,4 +53,13 @@ MeterDisplay MeterDisplay::of(double value, MeterSetting setting)
     return {digits, QStringView(range->prefix).toString() + QChar(units[std::size_t(setting)])};
 }
 
+void showReading(MultimeterView& view, const MeterReading& reading)
+{
+    const Multimeter& meter = view.meter();
+    // An ohmmeter across a live part has no true resistance to show, even in the frame in which its fuse goes.
+    const bool blank = meter.setting() == MeterSetting::Ohmmeter && (meter.hasBlown || reading.fuseShouldBlow);
+    const MeterDisplay display = blank ? MeterDisplay{} : MeterDisplay::of(reading.value, meter.setting());
+    view.showDisplay(display.value, display.unit, display.overRange);
+}
+
 } // namespace voltara

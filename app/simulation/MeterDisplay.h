@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/board/model/Component.h"
+#include "app/board/MultimeterView.h"
+#include "app/simulation/solver/Solver.h"
 
 #include <QString>
 
@@ -15,5 +16,7 @@ struct MeterDisplay {
     QString unit;
     bool overRange = false;
 };
+
+void showReading(MultimeterView& view, const MeterReading& reading);
 
 } // namespace voltara

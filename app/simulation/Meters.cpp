@@ -73,10 +73,7 @@ void Meters::insertMultimeterFuse(Multimeter& meter)
 void Meters::updateMultimeterDisplay(const Multimeter& meter, const MeterReading& reading)
 {
     readings_[&meter] = reading;
-    // An ohmmeter across a live part has no true resistance to show, even in the frame in which its fuse goes.
-    const bool blank = meter.setting() == MeterSetting::Ohmmeter && (meter.hasBlown || reading.fuseShouldBlow);
-    const MeterDisplay display = blank ? MeterDisplay{} : MeterDisplay::of(reading.value, meter.setting());
-    switchboard_.view.viewOf(meter).showDisplay(display.value, display.unit, display.overRange);
+    showReading(switchboard_.view.viewOf(meter), reading);
 }
 
 } // namespace voltara
