@@ -9,14 +9,6 @@
 #include <stdexcept>
 
 namespace voltara {
-namespace {
-
-bool hasTwoBranches(const Component& part)
-{
-    return part.isVariableResistor() || part.family() == Family::DPDTSwitch || part.family() == Family::Relay;
-}
-
-} // namespace
 
 Probe::Probe()
     : workbench_(stage_.add<Workbench>(audio_, storage_, Desktop{QCoreApplication::applicationFilePath(), {"en-GB"}}))
@@ -59,8 +51,8 @@ QJsonObject Probe::describeBoard()
 
 QJsonObject Probe::describe(const Component& part)
 {
-    QJsonObject result = hasTwoBranches(part) ? QJsonObject{{"current1", part.current1}, {"current2", part.current2}}
-                                              : QJsonObject{{"current", part.current}};
+    QJsonObject result = part.hasTwoBranches() ? QJsonObject{{"current1", part.current1}, {"current2", part.current2}}
+                                               : QJsonObject{{"current", part.current}};
     result["open"] = part.openCircuit;
     if (part.isPowerSupply())
         result["voltage"] = part.voltage;

@@ -17,7 +17,6 @@
 namespace voltara {
 namespace {
 
-constexpr QRgb boardGreen = 0x008928;
 constexpr Workspace constructing;
 constexpr Workspace operating{.mode = Mode::Run};
 constexpr Workspace schematic{.constructView = View::Schematic};

@@ -27,6 +27,12 @@ public:
     bool isMultimeter() const { return family() == Family::Multimeter; }
     bool isPushButton() const { return family() == Family::PushToMakeSwitch || family() == Family::PushToBreakSwitch; }
 
+    /// Such a part uses `resistance1` and `resistance2`, and likewise two currents and voltage drops.
+    bool hasTwoBranches() const
+    {
+        return isVariableResistor() || family() == Family::DPDTSwitch || family() == Family::Relay;
+    }
+
     // Its place. Only a component that is out of its slots may be moved or turned.
 
     Vec2 position() const { return position_; }

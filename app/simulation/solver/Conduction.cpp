@@ -8,11 +8,9 @@ namespace {
 /// The lowest point of a split part's second branch; 0 for any other item.
 int firstPointOfSecondBranch(const Component* component)
 {
-    if (!component)
+    if (!component || !component->hasTwoBranches())
         return 0;
-    if (component->family() == Family::DPDTSwitch)
-        return 4;
-    return component->isVariableResistor() || component->family() == Family::Relay ? 3 : 0;
+    return component->family() == Family::DPDTSwitch ? 4 : 3;
 }
 
 enum class Half { Whole, First, Second };
