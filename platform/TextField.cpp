@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -23,6 +24,11 @@ QFont TextFormat::toQFont() const
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setStyleStrategy(QFont::NoSubpixelAntialias);
     return result;
+}
+
+QString TextFormat::elided(const QString& text, Qt::TextElideMode where, double width) const
+{
+    return QFontMetricsF(toQFont()).elidedText(text, where, width);
 }
 
 class TextField::Layout : public Graphic {
@@ -153,11 +159,6 @@ void TextField::setHtml(QString markup)
 {
     edit(content_.text, std::move(markup));
     edit(content_.isHtml, true);
-}
-
-void TextField::setFormat(TextFormat format)
-{
-    edit(content_.format, format);
 }
 
 void TextField::setFontSize(int size)

@@ -20,6 +20,8 @@ struct TextFormat {
     bool wordWrap = false;
 
     QFont toQFont() const;
+    /// The text, with an ellipsis in place of what does not fit that width.
+    QString elided(const QString& text, Qt::TextElideMode where, double width) const;
     bool operator==(const TextFormat&) const = default;
 };
 
@@ -37,7 +39,6 @@ public:
     void setHtml(QString markup);
 
     const TextFormat& format() const { return content_.format; }
-    void setFormat(TextFormat format);
     void setFontSize(int size);
     void setAlign(Qt::Alignment align);
 

@@ -25,20 +25,20 @@ QPointF controlPositionBeside(const QRectF& body)
 Selection::Selection(BoardView& view) : view_(view)
 {
     removal_ = view.removing.connect([this](BoardItem& item) {
-        if (&item == selected_)
+        if (&item == selectedComponent_)
             deselectCurrentlySelectedComponent();
     });
 }
 
 void Selection::select(Component& component)
 {
-    selected_ = &component;
+    selectedComponent_ = &component;
     showRotationControl();
 }
 
 void Selection::deselectCurrentlySelectedComponent()
 {
-    selected_ = nullptr;
+    selectedComponent_ = nullptr;
     if (const auto companion = std::exchange(companion_, nullptr))
         companion->removeFromParent();
 }
@@ -46,16 +46,16 @@ void Selection::deselectCurrentlySelectedComponent()
 void Selection::showRotationControl()
 {
     auto control = std::make_shared<Picture>("RotationControl");
-    control->setPosition(controlPositionBeside(view_.viewOf(*selected_).bodyBounds()));
+    control->setPosition(controlPositionBeside(view_.viewOf(*selectedComponent_).bodyBounds()));
     control->part("infoBtn").listen(MouseEvent::DOWN, [this] { showComponentInfo(); });
-    control->part("clockwiseBtn").listen(MouseEvent::DOWN, [this] { rotationAsked(*selected_, 90); });
-    control->part("antiClockwiseBtn").listen(MouseEvent::DOWN, [this] { rotationAsked(*selected_, -90); });
+    control->part("clockwiseBtn").listen(MouseEvent::DOWN, [this] { rotationAsked(*selectedComponent_, 90); });
+    control->part("antiClockwiseBtn").listen(MouseEvent::DOWN, [this] { rotationAsked(*selectedComponent_, -90); });
     show(control, view_);
 }
 
 void Selection::showComponentInfo()
 {
-    auto popup = std::make_shared<ComponentInfoPopup>(*selected_, view_.circuitBoard.bounds().top());
+    auto popup = std::make_shared<ComponentInfoPopup>(*selectedComponent_, view_.circuitBoard.bounds().top());
     popup->listen(MouseEvent::DOWN, [this] { showRotationControl(); });
     show(popup, *view_.stage());
 }

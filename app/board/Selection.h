@@ -10,7 +10,6 @@ public:
     explicit Selection(BoardView& view);
     ~Selection() { deselectCurrentlySelectedComponent(); }
 
-    Component* selectedComponent() const { return selected_; }
     /// Shows the rotation control beside the component, where it stays however the component is then turned.
     void select(Component& component);
     void deselectCurrentlySelectedComponent();
@@ -24,7 +23,7 @@ private:
     void show(std::shared_ptr<Sprite> companion, Sprite& parent);
 
     BoardView& view_;
-    Component* selected_ = nullptr;
+    Component* selectedComponent_ = nullptr;
     std::shared_ptr<Sprite> companion_;
     Subscription removal_;
 };

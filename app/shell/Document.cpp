@@ -6,8 +6,6 @@
 #include "app/board/model/CircuitText.h"
 #include "app/shell/Alerts.h"
 
-#include <QFontMetricsF>
-
 namespace voltara {
 namespace {
 
@@ -15,7 +13,7 @@ namespace {
 QString shortened(const QString& name)
 {
     constexpr double widest = 720;
-    return QFontMetricsF(TextFormat{.size = 24, .bold = true}.toQFont()).elidedText(name, Qt::ElideMiddle, widest);
+    return TextFormat{.size = 24, .bold = true}.elided(name, Qt::ElideMiddle, widest);
 }
 
 } // namespace

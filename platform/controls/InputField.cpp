@@ -224,8 +224,7 @@ void InputField::moveCaret(int position, bool selecting)
 void InputField::refresh()
 {
     const double room = size_.width() - caretWidth;
-    const QString shown =
-        rules_.editable ? text_ : QFontMetricsF(format_.toQFont()).elidedText(text_, Qt::ElideMiddle, room);
+    const QString shown = rules_.editable ? text_ : format_.elided(text_, Qt::ElideMiddle, room);
     line_ = std::make_shared<Line>(shown, format_, size_.height(), selectionStart(), selectionLength());
     lineSprite_.setGraphic(line_);
     caretSprite_.setX(std::round(line_->line.cursorToX(caret_)));

@@ -2,8 +2,6 @@
 
 #include "platform/Drawing.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 
 namespace voltara {
@@ -113,8 +111,7 @@ void ListControl::showRowsInView()
 Sprite& ListControl::addRow(int row)
 {
     const QSizeF box(size_.width(), rowHeight_);
-    const QString label =
-        QFontMetricsF(format_.toQFont()).elidedText(labels_[row], Qt::ElideRight, box.shrunkBy(labelMargins).width());
+    const QString label = format_.elided(labels_[row], Qt::ElideRight, box.shrunkBy(labelMargins).width());
     Sprite& sprite = column_.add();
     sprite.setY(row * rowHeight_);
     sprite.add<TextField>(format_, label).setBox(box);
