@@ -1,6 +1,7 @@
 #include "app/board/Selection.h"
 
 #include "app/board/ComponentInfoPopup.h"
+#include "app/board/Conversions.h"
 #include "platform/Stage.h"
 
 #include <algorithm>
@@ -11,13 +12,32 @@ namespace {
 
 /// Where the centre of the rotation control may be: on the stage, and clear of the tiles.
 constexpr QRectF controlRoom(QPointF(176, 26), QPointF(958, 742));
-constexpr double controlDistance = 28;
+/// From the control's centre to the part beside it, above or below it, and to its left or right.
+constexpr QPointF controlDistance(70, 30);
+/// Room for a terminal's screw, where the first wire goes.
+constexpr double screwRoom = 10;
 
-QPointF controlPositionBeside(const QRectF& body)
+/// The body as shown, with the screws of its terminals.
+QRectF partBounds(const QRectF& body, const Component& component)
 {
-    const double above = body.top() - controlDistance;
-    return {std::round(std::clamp(body.center().x(), controlRoom.left(), controlRoom.right())),
-            std::round(above >= controlRoom.top() ? above : body.bottom() + controlDistance)};
+    QRectF bounds = body;
+    for (const AnchorPoint& point : component.points())
+        bounds |= QRectF(toQt(point.position) - QPointF(screwRoom, screwRoom), QSizeF(2 * screwRoom, 2 * screwRoom));
+    return bounds;
+}
+
+/// Above the part, else below, to its right or to its left: the first side with room for the whole control.
+QPointF controlPositionBeside(const QRectF& part)
+{
+    const QPointF centre(std::clamp(part.center().x(), controlRoom.left(), controlRoom.right()),
+                         std::clamp(part.center().y(), controlRoom.top(), controlRoom.bottom()));
+    const std::array sides{QPointF(centre.x(), part.top() - controlDistance.y()),
+                           QPointF(centre.x(), part.bottom() + controlDistance.y()),
+                           QPointF(part.right() + controlDistance.x(), centre.y()),
+                           QPointF(part.left() - controlDistance.x(), centre.y())};
+    const auto room = std::ranges::find_if(sides, [](QPointF side) { return controlRoom.contains(side); });
+    const QPointF chosen = room != sides.end() ? *room : sides[0];
+    return {std::round(chosen.x()), std::round(chosen.y())};
 }
 
 } // namespace
@@ -46,11 +66,25 @@ void Selection::deselectCurrentlySelectedComponent()
 void Selection::showRotationControl()
 {
     auto control = std::make_shared<Picture>("RotationControl");
-    control->setPosition(controlPositionBeside(view_.viewOf(*selectedComponent_).bodyBounds()));
     control->part("infoBtn").listen(MouseEvent::DOWN, [this] { showComponentInfo(); });
-    control->part("clockwiseBtn").listen(MouseEvent::DOWN, [this] { rotationAsked(*selectedComponent_, 90); });
-    control->part("antiClockwiseBtn").listen(MouseEvent::DOWN, [this] { rotationAsked(*selectedComponent_, -90); });
+    control->part("clockwiseBtn").listen(MouseEvent::DOWN, [this] { turn(90); });
+    control->part("antiClockwiseBtn").listen(MouseEvent::DOWN, [this] { turn(-90); });
     show(control, view_);
+    placeRotationControl();
+}
+
+void Selection::turn(int degrees)
+{
+    Component& component = *selectedComponent_;
+    rotationAsked(component, degrees);
+    if (selectedComponent_ == &component)
+        placeRotationControl();
+}
+
+void Selection::placeRotationControl()
+{
+    const Component& component = *selectedComponent_;
+    companion_->setPosition(controlPositionBeside(partBounds(view_.viewOf(component).bodyBounds(), component)));
 }
 
 void Selection::showComponentInfo()

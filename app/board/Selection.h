@@ -10,7 +10,7 @@ public:
     explicit Selection(BoardView& view);
     ~Selection() { deselectCurrentlySelectedComponent(); }
 
-    /// Shows the rotation control beside the component, where it stays however the component is then turned.
+    /// Shows the rotation control beside the component, clear of its terminals, and keeps it there as it turns.
     void select(Component& component);
     void deselectCurrentlySelectedComponent();
 
@@ -19,6 +19,8 @@ public:
 
 private:
     void showRotationControl();
+    void turn(int degrees);
+    void placeRotationControl();
     void showComponentInfo();
     void show(std::shared_ptr<Sprite> companion, Sprite& parent);
 

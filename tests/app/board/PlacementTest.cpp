@@ -107,6 +107,38 @@ TEST_F(Placing, TheRotationControlAndThePopupFollowTheSelection)
     user.startWith("*");
 }
 
+TEST_F(Placing, TheRotationControlStandsUprightBesideTheTurnedPartAndClearOfItsTerminals)
+{
+    const auto covers = [](const QRectF& control, const Component& component) {
+        return std::ranges::any_of(component.points(), [&](const AnchorPoint& point) {
+            return control.intersects(QRectF(toQt(point.position) - QPointF(9, 9), QSizeF(18, 18)));
+        });
+    };
+    for (const ComponentType& type : catalogue().first(54)) {
+        for (const QPointF at : {hole(10, 11), hole(19, 2), hole(1, 2), hole(2, 20)}) {
+            SCOPED_TRACE(std::string(type.key) + " at " + std::to_string(int(at.x())) + "," +
+                         std::to_string(int(at.y())));
+            const Component* component = user.place(type.key, at);
+            if (!component)
+                continue; // It does not fit there at rotation 0.
+            for (const auto* button :
+                 {"clockwiseBtn", "clockwiseBtn", "clockwiseBtn", "clockwiseBtn", "antiClockwiseBtn"}) {
+                press(button);
+                const Sprite& control = *user.find("infoBtn")->parent();
+                const QRectF shown = control.stageBounds();
+                const QRectF body = user.view().viewOf(*component).bodyBounds();
+                EXPECT_EQ(QLineF(control.toStage({0, 0}), control.toStage({1, 0})).angle(), 0) << "upright";
+                EXPECT_FALSE(covers(shown, *component)) << "at rotation " << component->rotation();
+                EXPECT_FALSE(shown.intersects(body)) << "at rotation " << component->rotation();
+                EXPECT_LT(QLineF(shown.center(), body.center()).length(),
+                          (std::max(body.width(), body.height()) + shown.width()) / 2 + 40)
+                    << "beside it, at rotation " << component->rotation();
+            }
+            user.startWith("*");
+        }
+    }
+}
+
 TEST_F(Placing, ThePopupOpensTowardsTheRoomThatThereIs)
 {
     struct Case {
