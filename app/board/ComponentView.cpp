@@ -126,9 +126,9 @@ void ComponentView::refreshDamage()
 void ComponentView::refreshControls()
 {
     const bool running = workspace_.mode == Mode::Run;
+    const bool operable = running && isOperatedByItsButton(component_) && !pretendedState_;
     Picture& button = part("btn");
-    button.setMouseEnabled(running ? isOperatedByItsButton(component_) && !pretendedState_
-                                   : workspace_.tool == Tool::Move);
+    button.setMouseEnabled(running ? operable : workspace_.tool == Tool::Move);
     button.gotoAndStop(workspace_.isSchematic()                    ? "schematicView"
                        : component_.state() == State::Connected    ? "componentViewConnected"
                        : component_.state() == State::Disconnected ? "componentViewDisconnected"
@@ -138,6 +138,8 @@ void ComponentView::refreshControls()
             control->setMouseEnabled(running);
     showPart("switchBtnUp", running);
     showPart("switchBtnDown", running);
+    if (Picture* halo = part("graphic").findPart("connectorHalo"))
+        halo->setVisible(operable);
 }
 
 void ComponentView::updateComponentSymbolLabel()

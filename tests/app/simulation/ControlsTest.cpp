@@ -41,6 +41,32 @@ TEST(Controls, EachClickShowsItsFrameWithItsSound)
     }
 }
 
+TEST(Controls, TheirCuesShowOnlyWhileAClickWorks)
+{
+    Operator user("|battery1_5V,184,64,0|capacitor1Milli,184,144,0|DPSTSwitch,224,264,0|DPDTSwitch,624,264,90*");
+    const auto cues = [&] {
+        std::vector<bool> shown;
+        for (int index : {0, 1})
+            shown.push_back(user.picture(index).part("graphic").part("connectorHalo").isShowing());
+        for (int index : {2, 3})
+            for (std::string_view button : {"switchBtnUp", "switchBtnDown"})
+                shown.push_back(user.picture(index).part(button).isShowing());
+        // And as drawn: the blue keys of the three-position switch, each 6 from its centre.
+        for (const QPoint key : {QPoint(256, 229), QPoint(256, 299)}) {
+            const QColor seen = user.screenshot().pixelColor(key);
+            shown.push_back(seen.blue() > seen.red() + 80);
+        }
+        return shown;
+    };
+    EXPECT_THAT(cues(), testing::Each(true)) << "in run mode";
+    user.work(0);
+    EXPECT_THAT(cues(), ElementsAre(false, true, true, true, true, true, true, true)) << "a connected supply";
+    user.toggleMode();
+    EXPECT_THAT(cues(), testing::Each(false)) << "in edit mode";
+    user.choose("schematicView");
+    EXPECT_THAT(cues(), testing::Each(false)) << "in schematic view";
+}
+
 TEST(Controls, APushButtonComesUpWhereverItIsReleased)
 {
     Operator user(series({"battery6V"}, {"pushToMakeSwitch", "lampClear5W"}));

@@ -218,6 +218,28 @@ TEST(Blowing, ABatteryHasNoConnectorWhileItSparksEvenInAnotherRun)
     EXPECT_THAT(user.heard(), testing::Contains(BatterySparkSound));
 }
 
+TEST(Blowing, ABlownCapacitorAsksForNoClickInThatRunOrALaterOne)
+{
+    Operator user("|battery6V,224,104,0|resistor100Ohm,224,464,0|capacitor1Farad,424,464,180*|hole47,hole245"
+                  "|hole49,hole52|hole52,hole250");
+    const Picture& halo = user.picture(2).part("graphic").part("connectorHalo");
+    const QPointF connector = user.gripOn(user.component(2));
+    EXPECT_TRUE(halo.isShowing());
+    user.switchOn();
+    ASSERT_TRUE(user.component(2).hasBlown);
+    EXPECT_TRUE(user.comesToRest());
+    user.heard();
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(halo.isShowing());
+        user.click(connector);
+        user.wait();
+        EXPECT_THAT(user.heard(), IsEmpty());
+        user.toggleMode();
+        user.toggleMode();
+        user.heard();
+    }
+}
+
 TEST(Blowing, AnExplosionPlaysOnOutsideSchematicViewAndDiesWithItsPart)
 {
     Operator user(series({"battery12V"}, {"lampClear5W"}));
