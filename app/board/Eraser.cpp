@@ -1,5 +1,6 @@
 #include "app/board/Eraser.h"
 
+#include "Private/Classes/MarzelUI/MarzelUI.h"
 #include "platform/Drawing.h"
 
 namespace voltara {
@@ -14,9 +15,8 @@ QRectF regionBetween(QPointF from, QPointF to)
 
 } // namespace
 
-Eraser::Eraser(EditingTable table) : table_(std::move(table)), eraserRegion_(table_.view.add())
+Eraser::Eraser(EditingTable table) : table_(std::move(table))
 {
-    eraserRegion_.setInteractive(false);
     press_ =
         table_.view.circuitBoard.on(MouseEvent::DOWN, [this](MouseEvent& event) { eraserDown(event.stagePosition); });
 }
@@ -24,6 +24,9 @@ Eraser::Eraser(EditingTable table) : table_(std::move(table)), eraserRegion_(tab
 void Eraser::eraserDown(QPointF from)
 {
     table_.view.showComponentOutlines(true);
+    // Over everything that the application shows, the menus included, for as long as the drag lasts.
+    eraserRegion_ = &table_.tileRoot.parent()->add();
+    eraserRegion_->setInteractive(false);
     drawEraserRegion(regionBetween(from, from));
     gesture_.followMouse(
         table_.stage(), [this, from](QPointF mouse) { drawEraserRegion(regionBetween(from, mouse)); },
@@ -42,12 +45,12 @@ SharedGraphic Eraser::drawingOf(const QRectF& region, const Workspace& workspace
 
 void Eraser::drawEraserRegion(const QRectF& region)
 {
-    eraserRegion_.setGraphic(drawingOf(region, table_.workspace()));
+    eraserRegion_->setGraphic(drawingOf(region, table_.workspace()));
 }
 
 void Eraser::eraserUp(const QRectF& region)
 {
-    eraserRegion_.setGraphic(nullptr);
+    std::exchange(eraserRegion_, nullptr)->removeFromParent();
     table_.view.showComponentOutlines(false);
     const std::vector<BoardItem*> touched = objectsWithin(region);
     for (BoardItem* item : touched)

@@ -20,7 +20,7 @@ private:
     std::vector<BoardItem*> objectsWithin(const QRectF& region) const;
 
     EditingTable table_;
-    Sprite& eraserRegion_;
+    Sprite* eraserRegion_ = nullptr; ///< Only from the press to the release.
     Gesture gesture_;
     Subscription press_;
 };

@@ -93,5 +93,18 @@ TEST_F(Wires, TheEraserTakesWhatItsRectangleTouchesInOneStep)
     EXPECT_EQ(user.circuit(), before);
 }
 
+TEST_F(Wires, TheEraserRectangleLiesOverTheMenusToo)
+{
+    user.choose("eraserTool");
+    const QPoint onATile(20, 100);
+    const QColor tile = user.screenshot().pixelColor(onATile);
+    user.press({300, 300});
+    user.moveTo({10, 10});
+    const QColor erasing = user.screenshot().pixelColor(onATile);
+    EXPECT_GT(erasing.lightness(), tile.lightness() + 5) << "lightened by the white rectangle";
+    user.release();
+    EXPECT_EQ(user.screenshot().pixelColor(onATile), tile);
+}
+
 } // namespace
 } // namespace voltara
