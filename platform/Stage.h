@@ -5,6 +5,8 @@
 #include "platform/InputEvents.h"
 #include "platform/Sprite.h"
 
+#include <QBrush>
+
 namespace voltara {
 
 /// The root of the display tree. It is given its input, by a window or by a test, and sends it on as events.
@@ -29,6 +31,10 @@ public:
     /// Ends the gesture under way, if any, with a release that is no click.
     void loseFocus();
 
+    /// What a window shows beside the stage where its shape is not the stage's: a brush in the stage's coordinates.
+    const QBrush& surround() const { return surround_; }
+    void setSurround(QBrush surround) { surround_ = std::move(surround); }
+
     /// Keys go to this sprite while it is on the stage, and else to the stage.
     void setFocus(Sprite& sprite) { focus_ = sprite.weak_from_this(); }
     void pressKey(KeyEvent event);
@@ -43,6 +49,7 @@ private:
     bool mouseDown_ = false;
     std::weak_ptr<Sprite> pressed_;
     std::weak_ptr<Sprite> focus_;
+    QBrush surround_{QColor(0x15191c)};
 };
 
 } // namespace voltara

@@ -9,11 +9,6 @@
 #include <algorithm>
 
 namespace voltara {
-namespace {
-
-constexpr QRgb letterboxColour = 0x15191c;
-
-} // namespace
 
 StageWindow::StageWindow(Stage& stage, const QString& title) : stage_(stage)
 {
@@ -149,7 +144,9 @@ void StageWindow::present()
     for (const QRect& area : compositor.render())
         changed += toWindow.mapRect(QRectF(area)).toAlignedRect();
     const QRect window({}, size());
-    if (std::exchange(wholeWindowStale_, false) || store_.size() != size()) {
+    const bool newSurround = surround_ != stage_.surround();
+    surround_ = stage_.surround();
+    if (std::exchange(wholeWindowStale_, false) || store_.size() != size() || newSurround) {
         store_.resize(size());
         changed = window;
     }
@@ -160,7 +157,9 @@ void StageWindow::present()
     store_.beginPaint(changed);
     QPainter painter(store_.paintDevice());
     painter.setClipRegion(changed);
-    painter.fillRect(window, QColor(letterboxColour));
+    QBrush surround = surround_;
+    surround.setTransform(QTransform::fromScale(stageScale(), stageScale()) * toWindow);
+    painter.fillRect(window, surround);
     painter.setTransform(toWindow);
     painter.drawImage(0, 0, compositor.image());
     painter.end();

@@ -34,6 +34,7 @@ private:
     QTimer alarm_;
     Milliseconds lastFrame_ = 0;
     bool wholeWindowStale_ = true;
+    QBrush surround_;                        ///< As last painted.
     std::pair<int, quint64> lastKeyRelease_; ///< The key and the time.
 };
 

@@ -1,6 +1,16 @@
 #include "app/board/BoardView.h"
 
+#include "platform/Stage.h"
+
 namespace voltara {
+
+QBrush BoardView::bench()
+{
+    // The gradient `bench` of the board's picture, from the top of the stage to its bottom.
+    QLinearGradient bench(0, 0, 0, Stage::size.height());
+    bench.setStops({{0, QColor(0x263238)}, {1, QColor(0x182125)}});
+    return bench;
+}
 
 BoardView::BoardView(Board& board, const Workspace& workspace)
     : circuitBoard(add<Picture>("CircuitBoard")), holeHolder(add<HoleLayer>(board, workspace)), wireHolder(add()),

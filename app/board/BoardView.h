@@ -29,6 +29,9 @@ public:
     Sprite& multimeterHolder;
     Sprite& currentArrowHolder;
 
+    /// The workbench that the board lies on, as drawn round it, for a window to go on with beside the stage.
+    static QBrush bench();
+
     /// Sent with an item that is about to be destroyed.
     Signal<BoardItem&> removing;
 

@@ -184,6 +184,7 @@ Workbench::~Workbench()
 void Workbench::setupApplication()
 {
     view_->holeHolder.setVisible(false);
+    stage()->setSurround(BoardView::bench());
     AppSystem::setStage(*stage(), desktop_);
     AppSystem::loadLanguage([this](const LanguageLoadResult& result) { languageLoaded(result); });
 }

@@ -24,7 +24,8 @@ has_wire() { shows "$(at "$1" "$2")" 'r > 150 && b > 150'; }
 start "$build/bin/voltara"
 await_application
 xdotool windowsize "$window" 768 640
-await "the bar above the stage" shows 400,16 'r < 40 && g < 40 && b < 40'
+# The bar goes on with the bench that the stage shows along its top.
+await "the bar above the stage" shows 400,16 'r == 0x26 && g == 0x32 && b == 0x38'
 
 # A double click opens the menu and closes it. A third click would leave it open, and the next one close it.
 move 50 280

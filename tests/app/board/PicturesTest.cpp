@@ -97,6 +97,20 @@ TEST(Pictures, EveryTypeHasATileWhoseIconStaysOnIt)
     }
 }
 
+TEST(Pictures, TheBenchGoesOnBesideTheStageInItsOwnColours)
+{
+    Scene scene;
+    scene.stage.add<Picture>("CircuitBoard");
+    const QImage& stage = scene.screenshot();
+    QImage beside(1, Stage::size.height(), QImage::Format_RGB32);
+    QPainter(&beside).fillRect(beside.rect(), BoardView::bench());
+    for (int y = 0; y < Stage::size.height(); ++y) {
+        const QColor edge = stage.pixelColor(Stage::size.width() - 1, y), bench = beside.pixelColor(0, y);
+        for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+            ASSERT_NEAR((edge.*channel)(), (bench.*channel)(), 1) << "at " << y;
+    }
+}
+
 TEST(Sounds, EveryNameIsEmbedded)
 {
     for (const std::string_view name : sound::all)
