@@ -36,9 +36,12 @@ std::optional<QString> spellingIn(const QStringList& names, const QString& name)
 
 void DocumentFolder::repairList()
 {
-    // If this fails nothing is lost: the list is rebuilt whenever it is needed, and the next save writes it.
-    if (const auto rebuilt = storedList() ? std::nullopt : rebuiltList())
-        writeList(*rebuilt);
+    // If this fails nothing is lost: a missing list is rebuilt whenever it is needed and written by the next save, and
+    // a name without a file is only offered in vain.
+    const auto stored = storedList();
+    const auto repaired = stored ? withoutMissingFiles(*stored) : rebuiltList();
+    if (repaired && repaired != stored)
+        writeList(*repaired);
 }
 
 std::optional<bool> DocumentFolder::isTaken(const QString& name)
@@ -112,6 +115,16 @@ std::optional<QStringList> DocumentFolder::rebuiltList()
     for (const QString& file : *files)
         if (isDocumentName(file) && !spellingIn(names, file) && read(file))
             names << file;
+    return names;
+}
+
+/// Nothing if the folder cannot be read, as then no file is known to be missing.
+std::optional<QStringList> DocumentFolder::withoutMissingFiles(QStringList names)
+{
+    const auto files = storage_.list();
+    if (!files)
+        return std::nullopt;
+    names.removeIf([&](const QString& name) { return !storage_.exists(name) && !spellingIn(*files, name); });
     return names;
 }
 

@@ -13,7 +13,8 @@ public:
 
     explicit DocumentFolder(Storage& storage) : storage_(storage) {}
 
-    /// Writes the list anew, from the readable documents, if it is missing or damaged.
+    /// Writes the list anew, from the readable documents, if it is missing or damaged; and without the names whose
+    /// files are missing, as a save that was cut short leaves them.
     void repairList();
     QStringList directoryList() { return currentList().value_or(QStringList()); }
     /// Whether the name is listed or has a file; nothing if it is no name, or the folder cannot be read.
@@ -34,6 +35,7 @@ private:
     std::optional<QStringList> currentList();
     std::optional<QStringList> storedList();
     std::optional<QStringList> rebuiltList();
+    std::optional<QStringList> withoutMissingFiles(QStringList names);
     bool writeList(const QStringList& names);
     std::optional<Place> placeOf(const QString& name);
     std::optional<DocumentData> read(const QString& file);

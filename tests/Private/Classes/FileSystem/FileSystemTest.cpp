@@ -82,11 +82,25 @@ TEST_F(FileSystemTest, AMissingOrDamagedListIsRebuiltFromTheReadableDocuments)
     }
 }
 
+TEST_F(FileSystemTest, AtStartUpTheListLetsGoOfNamesWhoseFilesAreMissing)
+{
+    // As a save that was cut short between writing the list and writing the document leaves them.
+    disk.files = {{"B", document("b")}, {"damaged", "junk"}, {"case", document("c")}};
+    disk.files[listFile] = list({"B", "ghost", "damaged", "Case", "gone"});
+    start(disk);
+    EXPECT_EQ(disk.files[listFile], list({"B", "damaged", "Case"}));
+    EXPECT_EQ(offered(), QStringList({"B", "damaged", "Case"}));
+
+    disk.written.clear();
+    start(disk);
+    EXPECT_TRUE(disk.written.isEmpty()) << "a list that names only files that are there is not written";
+}
+
 TEST_F(FileSystemTest, BadNamesAreIgnoredInTheListAndRefusedWhenRequested)
 {
     const QStringList bad{"",       "../up",           "a\\b", "a\n", QString(QChar(0)), QString(125, u'ü'),
                           listFile, listFile.toUpper()};
-    disk.files[listFile] = list(QStringList{"z", "a"} + bad);
+    disk.files = {{"z", document("z")}, {"a", document("a")}, {listFile, list(QStringList{"z", "a"} + bad)}};
     start(disk);
     EXPECT_EQ(offered(), QStringList({"z", "a"}));
     for (const QString& name : bad) {
