@@ -78,14 +78,16 @@ bool DocumentFolder::save(const QString& name, const DocumentData& data)
     return false;
 }
 
-/// The list goes last, for the same reason.
-DocumentFolder::Deletion DocumentFolder::remove(const QString& name)
+/// The list is written first as it stands, so that the file stays whenever the list cannot be written, and then
+/// without the name. Should only that second write fail, the name is left without its file, and the next start drops
+/// it.
+bool DocumentFolder::remove(const QString& name)
 {
     auto place = placeOf(name);
-    if (!place || !storage_.remove(place->file))
-        return Deletion::FileStays;
+    if (!place || !writeList(place->list) || !storage_.remove(place->file))
+        return false;
     place->list.removeOne(place->file);
-    return writeList(place->list) ? Deletion::Done : Deletion::EntryStays;
+    return writeList(place->list);
 }
 
 std::optional<QStringList> DocumentFolder::currentList()

@@ -9,8 +9,6 @@ namespace voltara {
 /// windows do not drop each other's entries. Whatever fails, a listed file stays whole and listed.
 class DocumentFolder {
 public:
-    enum class Deletion { Done, FileStays, EntryStays };
-
     explicit DocumentFolder(Storage& storage) : storage_(storage) {}
 
     /// Writes the list anew, from the readable documents, if it is missing or damaged; and without the names whose
@@ -22,7 +20,8 @@ public:
 
     std::optional<DocumentData> load(const QString& name);
     [[nodiscard]] bool save(const QString& name, const DocumentData& data);
-    [[nodiscard]] Deletion remove(const QString& name);
+    /// Whether the document is gone, file and name.
+    [[nodiscard]] bool remove(const QString& name);
 
 private:
     /// Where a name leads.

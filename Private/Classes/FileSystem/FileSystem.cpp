@@ -153,19 +153,12 @@ void FileSystem::finishLoad(const QString& name)
 
 void FileSystem::deleteRequested(const QString& name)
 {
-    using enum DocumentFolder::Deletion;
-    switch (isSameName(name, filename_) ? FileStays : folder_.remove(name)) {
-    case Done:
-        ui_->updateDirectoryList(folder_.directoryList());
-        AppSystem::giveFeedback(DynamicLocale::loadString("IDS:SYSTEM:FILE_DIALOGUE:SUCCESSFUL_DELETE"));
-        break;
-    case FileStays:
+    if (isSameName(name, filename_) || !folder_.remove(name)) {
         report(FileSystemEvent(FileSystemEvent::UNABLE_TO_DELETE));
-        break;
-    case EntryStays:
-        report(FileSystemEvent(FileSystemEvent::IO_SAVE_ERROR));
-        break;
+        return;
     }
+    ui_->updateDirectoryList(folder_.directoryList());
+    AppSystem::giveFeedback(DynamicLocale::loadString("IDS:SYSTEM:FILE_DIALOGUE:SUCCESSFUL_DELETE"));
 }
 
 /// A save that is under way still finishes. A load does not, as it would replace a board that is in use again.

@@ -26,6 +26,14 @@ protected:
         answer("saveBtn");
     }
 
+    void deleteTheFirst()
+    {
+        user.choose("settings");
+        answer("deleteCircuitsHelpMenuOption");
+        user.pressKey(Qt::Key_Down);
+        answer("deleteBtn");
+    }
+
     void openTheFirst()
     {
         user.choose("openFile");
@@ -135,12 +143,29 @@ TEST_F(Documents, AFailedSaveSaysSoAndLeavesTheBoardUnsaved)
 TEST_F(Documents, TheOpenOneCannotBeDeleted)
 {
     saveAs("A");
-    user.choose("settings");
-    answer("deleteCircuitsHelpMenuOption");
-    user.pressKey(Qt::Key_Down);
-    answer("deleteBtn");
+    deleteTheFirst();
     EXPECT_TRUE(user.sees("IDS:MARZEL:ALERTBOXES:UNABLE_TO_DELETE_FILE_ERROR"));
     EXPECT_TRUE(user.storage.exists("A"));
+}
+
+TEST_F(Documents, ADeletionThatFailsLeavesTheBoardAsItWas)
+{
+    saveAs("A");
+    user.place("lampClear5W", hole(8, 8));
+    saveAs("B");
+    const std::string board = user.circuit();
+    const QString caption = document().caption();
+    // A folder in the list's place can be replaced by no file, whoever runs the test.
+    ASSERT_TRUE(user.storage.remove("applicationStorageDirectoryList"));
+    ASSERT_TRUE(QDir(user.folder.path()).mkpath("applicationStorageDirectoryList/in the way"));
+    deleteTheFirst();
+    EXPECT_TRUE(user.sees("IDS:MARZEL:ALERTBOXES:UNABLE_TO_DELETE_FILE_ERROR"));
+    EXPECT_TRUE(user.storage.read("A"));
+    EXPECT_EQ(user.circuit(), board);
+    EXPECT_EQ(document().history().current(), board);
+    EXPECT_TRUE(document().history().canUndo());
+    EXPECT_FALSE(document().hasUnsavedChanges());
+    EXPECT_EQ(document().caption(), caption);
 }
 
 } // namespace

@@ -245,7 +245,7 @@ TEST_F(FileSystemTest, DeletesAnyDocumentButTheCurrentOneAndWritesOnlyTheList)
     remove("b");
     EXPECT_EQ(toast(), "File deleted");
     EXPECT_THAT(texts(), testing::Not(testing::Contains("b")));
-    EXPECT_EQ(disk.written, QStringList({listFile, listFile}));
+    EXPECT_THAT(disk.written, testing::Each(listFile));
     EXPECT_EQ(disk.files.keys(), QStringList({listFile, "live", "stuck", "z"}));
     EXPECT_EQ(disk.files[listFile], list({"z", "live", "stuck"}));
 
@@ -253,6 +253,25 @@ TEST_F(FileSystemTest, DeletesAnyDocumentButTheCurrentOneAndWritesOnlyTheList)
     store->saveFile();
     wait();
     EXPECT_EQ(outcomes.back(), saved);
+}
+
+TEST_F(FileSystemTest, ADeletionWhoseListCannotBeWrittenChangesNothing)
+{
+    startWith({"a", "b"});
+    const auto before = disk.files;
+    disk.readOnlyFile = listFile;
+    remove("b");
+    EXPECT_EQ(outcomes, Outcomes{unableToDelete});
+    EXPECT_EQ(disk.files, before);
+    EXPECT_EQ(toast(), "");
+    EXPECT_THAT(texts(), testing::Contains("b"));
+
+    disk.readOnlyFile.clear();
+    choose("b");
+    enter();
+    EXPECT_EQ(toast(), "File deleted");
+    EXPECT_EQ(disk.files.keys(), QStringList({"a", listFile}));
+    EXPECT_EQ(disk.files[listFile], list({"a"}));
 }
 
 /// Starts with "a" open and edited to "new", and "b" beside it.
