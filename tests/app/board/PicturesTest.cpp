@@ -7,12 +7,11 @@
 #include "platform/Drawing.h"
 #include "platform/PictureLibrary.h"
 #include "tests/support/Scene.h"
+#include "tests/support/StringTables.h"
 #include "tests/support/SvgLint.h"
 
 #include <QBitmap>
-#include <QCoreApplication>
 #include <QDirIterator>
-#include <QXmlStreamReader>
 #include <gmock/gmock.h>
 
 #include <ranges>
@@ -120,14 +119,8 @@ TEST(Sounds, EveryNameIsEmbedded)
 QStringList idsOf(const QString& language)
 {
     QStringList ids;
-    for (const QString folder : {"/Languages/System/", "/Languages/"})
-        for (QXmlStreamReader xml(
-                 readFile(QCoreApplication::applicationDirPath() + folder + language + ".xml").value());
-             !xml.atEnd();)
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"trans-unit")
-                ids << xml.attributes().value("resname").toString();
-    ids.sort();
-    ids.removeDuplicates();
+    for (const auto& [id, text] : textsOf(language))
+        ids << id;
     return ids;
 }
 

@@ -34,17 +34,36 @@ QDomNode significant(QDomNode node)
     return node;
 }
 
+/// Whether the node is an element of that name in that namespace or, as older tables have it, in none.
+bool isElement(const QDomNode& node, const QString& name, const QString& nameSpace = DynamicLocale::xliffNamespace)
+{
+    return node.isElement() && node.localName() == name &&
+           (node.namespaceURI().isEmpty() || node.namespaceURI() == nameSpace);
+}
+
 /// A null element unless the node is one of that name.
 QDomElement named(const QDomNode& node, const QString& name)
 {
-    const QDomElement element = significant(node).toElement();
-    return element.tagName() == name ? element : QDomElement();
+    const QDomNode element = significant(node);
+    return isElement(element, name) ? element.toElement() : QDomElement();
+}
+
+/// The first element of that name within the node, in document order.
+QDomElement findFirst(const QDomNode& node, const QString& name, const QString& nameSpace)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (isElement(child, name, nameSpace))
+            return child.toElement();
+        if (const QDomElement found = findFirst(child, name, nameSpace); !found.isNull())
+            return found;
+    }
+    return {};
 }
 
 void readProperties(const QDomDocument& document, const QString& language)
 {
-    const QDomElement header = document.elementsByTagName("header").at(0).toElement();
-    const QDomNode element = header.elementsByTagName("languageSpecificProperties").at(0);
+    const QDomElement header = findFirst(document, "header", DynamicLocale::xliffNamespace);
+    const QDomElement element = findFirst(header, "languageSpecificProperties", DynamicLocale::propertiesNamespace);
     if (element.isNull())
         return;
     LanguageProperties& properties = state().properties[language];
@@ -57,9 +76,10 @@ void readStrings(const QDomDocument& document, StringTable& table)
 {
     const QDomElement file = named(named(document.firstChild(), "xliff").firstChild(), "file");
     const QDomElement body = named(significant(file.firstChild()).nextSibling(), "body");
-    const QString unitName = "trans-unit";
-    for (auto unit = body.firstChildElement(unitName); !unit.isNull(); unit = unit.nextSiblingElement(unitName)) {
-        const QString key = unit.attribute("resname");
+    for (QDomNode unit = body.firstChild(); !unit.isNull(); unit = unit.nextSibling()) {
+        if (!isElement(unit, "trans-unit"))
+            continue;
+        const QString key = unit.toElement().attribute("resname");
         const QString text = significant(named(unit.firstChild(), "source").firstChild()).nodeValue();
         if (!key.isEmpty() && !text.isEmpty())
             table[key] = text;
@@ -70,7 +90,8 @@ bool load(const QString& language, const QString& url)
 {
     const auto bytes = readFile(url);
     QDomDocument document;
-    if (!bytes || !document.setContent(*bytes))
+    // Namespace processing, which also keeps the declarations out of the properties.
+    if (!bytes || !document.setContent(*bytes, true))
         return false;
     readProperties(document, language);
     readStrings(document, state().tables[language]);

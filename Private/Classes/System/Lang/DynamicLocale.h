@@ -15,6 +15,10 @@ class DynamicLocale {
 public:
     DynamicLocale() = delete;
 
+    static constexpr auto xliffNamespace = "urn:oasis:names:tc:xliff:document:1.2";
+    /// Voltara's own, for the element in a table's header that holds the language's properties.
+    static constexpr auto propertiesNamespace = "urn:voltara:language-properties";
+
     /// The text of a localisation ID in the language that was loaded last; a null string, which shows as the empty
     /// text, if there is none.
     static QString loadString(const QString& id);

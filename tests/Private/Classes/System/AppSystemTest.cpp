@@ -5,6 +5,7 @@
 #include "tests/support/Scene.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -99,6 +100,38 @@ TEST_F(Languages, UnitsAreReadByPositionAndLaterOnesWin)
     EXPECT_EQ(DynamicLocale::loadString("A"), "first");
 }
 
+TEST_F(Languages, ATableIsReadAlikeWithItsNamespacesOrWithout)
+{
+    const QString plain =
+        table(unit("A", "one") + unit("B", "two"), "<header><languageSpecificProperties size='14'/></header>");
+    const QString xliff = "'urn:oasis:names:tc:xliff:document:1.2'";
+    const QString own = "'urn:voltara:language-properties'";
+    QString prefixed = plain;
+    prefixed.replace(QRegularExpression("<(/?)(xliff|file|header|body|trans-unit|source)\\b"), "<\\1x:\\2")
+        .replace("<x:xliff", "<x:xliff xmlns:x=" + xliff)
+        .replace("languageSpecificProperties", "v:languageSpecificProperties xmlns:v=" + own);
+    struct Case {
+        QString table;
+        std::optional<LanguageProperties> properties;
+    };
+    for (const auto& [text, properties] :
+         {Case{plain, {{{"size", "14"}}}},
+          Case{QString(plain)
+                   .replace("<xliff", "<xliff xmlns=" + xliff)
+                   .replace("Properties", "Properties xmlns=" + own),
+               {{{"size", "14"}}}},
+          Case{prefixed, {{{"size", "14"}}}},
+          Case{QString(plain).replace("Properties", "Properties xmlns='urn:another:tool'"), std::nullopt}}) {
+        SCOPED_TRACE(text.toStdString());
+        write("System/en-GB", table("", ""));
+        write("en-GB", text);
+        const LanguageLoadResult result = load("en-GB");
+        EXPECT_EQ(result.langSpecificProperties, properties);
+        EXPECT_EQ(DynamicLocale::loadString("A"), "one");
+        EXPECT_EQ(DynamicLocale::loadString("B"), "two");
+    }
+}
+
 TEST_F(Languages, TheShippedTablesLoad)
 {
     const std::map<QString, QString> cases{
@@ -108,6 +141,8 @@ TEST_F(Languages, TheShippedTablesLoad)
         EXPECT_EQ(DynamicLocale::loadString("IDS:SYSTEM:FILE_MENU:SAVEAS"), text);
         EXPECT_EQ(DynamicLocale::loadString("IDS:SYSTEM:APP:TITLE"), "Voltara");
         EXPECT_FALSE(DynamicLocale::loadString("IDS:SYSTEM:ABOUT:BODY").contains('@'));
+        EXPECT_EQ(DynamicLocale::getAdditionalLanguageProperties(DynamicLocale::getDefaultLang()),
+                  LanguageProperties{});
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+#include <map>
+
+namespace voltara {
+
+/// Every string table that lies beside the test program, as it is shipped.
+QStringList shippedStringTables();
+
+/// The texts of a language's system and content tables, by localisation ID.
+std::map<QString, QString> textsOf(const QString& language);
+
+} // namespace voltara
