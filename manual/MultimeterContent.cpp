@@ -36,28 +36,31 @@ constexpr Paragraphs english[]{
 
 constexpr Paragraphs german[]{
     heading("Stromstärke messen"),
-    body("Ziehe ein Multimeter aus dem Menü „Bauelemente“ auf das Steckbrett. Kontakt bekommt es an den Enden von "
+    body("Ziehen Sie ein Multimeter aus dem Menü „Bauelemente“ auf das Steckbrett. Es misst an den Enden von "
          "Bauelementen und Leitungen."),
-    body("Der Strom muss durch das Messgerät fließen. Schalte es deshalb in Reihe: Lass eine Lücke im Stromkreis und "
-         "setze an jede Seite eine Messspitze. Klicke auf „Betreiben“, dann am Messgerät auf A, und schließe die "
-         "Batterie an."),
+    body("Der Strom muss durch das Messgerät fließen. Schalten Sie es deshalb in Reihe: Lassen Sie eine Lücke im "
+         "Stromkreis und setzen Sie an jede Seite eine Messspitze. Klicken Sie auf „Betreiben“, dann am Messgerät auf "
+         "A, und schließen Sie die Batterie an."),
     smallSpacers(14),
     body("Angezeigt wird die Stromstärke in Ampere (A) oder, wenn sie klein ist, in Milliampere (mA). 1000\u00A0mA "
          "sind 1\u00A0A. Ein Minuszeichen bedeutet: Die schwarze Messspitze liegt näher am Pluspol."),
-    body("Verbinde das Messgerät in Stellung A nie direkt mit beiden Polen einer Batterie. Das ist ein Kurzschluss!"),
+    body("Verbinden Sie das Messgerät in Stellung A nie direkt mit beiden Polen einer Batterie. Das ist ein "
+         "Kurzschluss!"),
     smallSpacers(1),
     heading("Spannung messen"),
-    body("Klicke am Messgerät auf V. Der Stromkreis bleibt geschlossen. Setze die Messspitzen an die beiden Enden "
-         "eines Bauelements oder einer Batterie: So ist das Messgerät parallel geschaltet. Die rote Spitze gehört auf "
+    body("Klicken Sie am Messgerät auf V. Der Stromkreis bleibt geschlossen. Setzen Sie die Messspitzen an die beiden "
+         "Enden eines Bauelements oder einer Batterie: So ist das Messgerät parallel geschaltet. Die rote Spitze "
+         "gehört auf "
          "die Seite, die zum Pluspol führt."),
     body("Angezeigt wird die Spannung in Volt (V). Hier teilen sich Lampe und Widerstand die 9\u00A0V der Batterie. "
-         "Addiere die Messwerte!"),
+         "Addieren Sie die Messwerte!"),
     smallSpacers(1),
     largeSpacers(9),
     heading("Widerstand messen"),
-    body("Klemme zuerst alle Batterien und geladenen Kondensatoren ab, indem du auf ihre rote Klemme klickst. Sonst "
-         "löst die Sicherung des Messgeräts aus. Setze dann die Messspitzen an die beiden Enden des Bauelements und "
-         "klicke auf Ω."),
+    body(
+        "Klemmen Sie zuerst alle Batterien und geladenen Kondensatoren ab, indem Sie jeweils auf die rote Klemme "
+        "klicken. Sonst löst die Sicherung des Messgeräts aus. Setzen Sie dann die Messspitzen an die beiden Enden des "
+        "Bauelements und klicken Sie auf Ω."),
     body("Angezeigt wird der Widerstand in Ohm (Ω) oder Kiloohm (kΩ). 1000\u00A0Ω sind 1\u00A0kΩ. Eine einzelne 1 ganz "
          "links bedeutet: Zwischen den Messspitzen gibt es keine leitende Verbindung. Eine kalte Lampe hat viel "
          "weniger Widerstand als eine leuchtende."),
@@ -65,7 +68,7 @@ constexpr Paragraphs german[]{
     largeSpacers(9),
     heading("Sicherung ersetzen"),
     body("Liegt in Stellung Ω eine Spannung an den Messspitzen, springt die Sicherung heraus und die Anzeige erlischt. "
-         "Klemme Batterien und Kondensatoren ab. Drücke dann die Sicherung mit einem Klick hinein."),
+         "Klemmen Sie Batterien und Kondensatoren ab. Ein Klick setzt die Sicherung dann wieder ein."),
     smallSpacers(2),
 };
 

@@ -13,11 +13,12 @@ constexpr Paragraphs english[]{
 };
 
 constexpr Paragraphs german[]{
-    body("Voltara ist dein Labor für Stromkreise. Ziehe Batterien, Schalter, Lampen, Motoren und vieles mehr aus dem "
-         "Menü „Bauelemente“ auf das Steckbrett und verbinde sie mit Leitungen. Klicke dann auf „Betreiben“ und auf "
-         "die rote Klemme der Batterie und beobachte, was passiert. Mit Multimetern misst du Spannung, Stromstärke und "
-         "Widerstand. Probiere ruhig alles aus: Brennt eine Lampe durch, tauschst du sie einfach gegen eine neue. Die "
-         "nächsten beiden Seiten verraten mehr. Ziehe sie zum Weiterlesen nach oben."),
+    body("Voltara ist Ihr Labor für Stromkreise. Ziehen Sie Batterien, Schalter, Lampen, Motoren und vieles mehr aus "
+         "dem Menü „Bauelemente“ auf das Steckbrett und verbinden Sie sie mit Leitungen. Klicken Sie dann auf "
+         "„Betreiben“ und auf die rote Klemme der Batterie, und beobachten Sie, was passiert. Mit Multimetern messen "
+         "Sie Spannung, Stromstärke und Widerstand. Probieren Sie ruhig alles aus: Brennt eine Lampe durch, tauschen "
+         "Sie sie einfach gegen eine neue. Die nächsten beiden Seiten verraten mehr. Ziehen Sie sie zum Weiterlesen "
+         "nach oben."),
 };
 
 constexpr auto threeLampsInParallel =

@@ -31,29 +31,31 @@ constexpr Paragraphs english[]{
 
 constexpr Paragraphs german[]{
     heading("Bewegen"),
-    body("Wähle „Bewegen“ im Menü „Werkzeug“. Ziehe Bauelemente und Leitungen an einen neuen Platz. Ziehst du am Ende "
-         "einer Leitung, ändert sich ihre Länge. Klickst du ein Bauelement an, erscheinen Knöpfe, mit denen du es "
-         "drehst oder mehr darüber erfährst."),
+    body("Wählen Sie „Bewegen“ im Menü „Werkzeug“. Ziehen Sie Bauelemente und Leitungen an einen neuen Platz. Wenn "
+         "Sie am Ende einer Leitung ziehen, ändert sich ihre Länge. Ein Klick auf ein Bauelement zeigt Knöpfe, mit "
+         "denen Sie es drehen oder mehr darüber erfahren."),
     smallSpacers(1),
     largeSpacers(3),
     heading("Verbinden"),
-    body("Ziehe von Loch zu Loch, um eine Leitung zu verlegen, waagerecht oder senkrecht. Für eine Ecke brauchst du "
-         "zwei Leitungen. Enden, die im selben Loch stecken, sind verbunden. Leitungen, die sich nur kreuzen, sind es "
+    body("Ziehen Sie von Loch zu Loch, um eine Leitung zu verlegen, waagerecht oder senkrecht. Für eine Ecke brauchen "
+         "Sie zwei Leitungen. Enden, die im selben Loch stecken, sind verbunden. Leitungen, die sich nur kreuzen, sind "
+         "es "
          "nicht."),
     smallSpacers(1),
     largeSpacers(3),
     heading("Entfernen"),
-    body("Ein Klick auf ein Bauelement oder eine Leitung entfernt das Teil. Mehrere auf einmal entfernst du, indem du "
-         "einen Rahmen aufziehst: Alles, was er berührt, verschwindet. War das ein Versehen, holst du mit „Rückgängig“ "
-         "alles zurück."),
+    body(
+        "Ein Klick auf ein Bauelement oder eine Leitung entfernt das Teil. Mehrere auf einmal entfernen Sie, indem Sie "
+        "einen Rahmen aufziehen: Alles, was er berührt, verschwindet. War das ein Versehen, holen Sie mit "
+        "„Rückgängig“ alles zurück."),
     smallSpacers(1),
     largeSpacers(3),
     heading("Aufbauen und Betreiben"),
-    body("Im Aufbaumodus baust und änderst du deine Schaltung. Dabei fließt kein Strom, denn alle Batterien sind "
+    body("Im Aufbaumodus bauen und ändern Sie Ihre Schaltung. Dabei fließt kein Strom, denn alle Batterien sind "
          "abgeklemmt."),
-    body("Klicke auf „Betreiben“ und dann bei jeder Batterie auf den Anschluss, die rote Klemme, um sie einzuschalten. "
-         "Jetzt kannst du Schalter betätigen und an Reglern drehen."),
-    body("Auf derselben Kachel steht nun „Aufbauen“. Klicke darauf, wenn du weiterbauen möchtest."),
+    body("Klicken Sie auf „Betreiben“ und dann bei jeder Batterie auf den Anschluss, die rote Klemme, um sie "
+         "einzuschalten. Jetzt können Sie Schalter betätigen und an Reglern drehen."),
+    body("Auf derselben Kachel steht nun „Aufbauen“. Klicken Sie darauf, wenn Sie weiterbauen möchten."),
 };
 
 constexpr auto beingMoved = "|lampClear5W,264,144,0|resistor100Ohm,464,144,0"

@@ -4,7 +4,9 @@
 #include "manual/BoardFigure.h"
 #include "manual/Pages.h"
 #include "tests/app/support/User.h"
+#include "tests/support/StringTables.h"
 
+#include <QTextDocumentFragment>
 #include <gmock/gmock.h>
 
 namespace voltara {
@@ -102,6 +104,16 @@ TEST(Manual, OnlyGermanGetsTheLongerPagesAndTheSmallerLabels)
         }
         EXPECT_THAT(ranges, testing::ElementsAreArray(c.scrollRanges));
         EXPECT_TRUE(reader.block().text().contains(c.firstHeading));
+    }
+}
+
+TEST(Manual, GermanAddressesTheReaderFormally)
+{
+    Reader reader("de-DE");
+    for (const std::string_view button : {overview, tools, multimeter}) {
+        reader.turnTo(button);
+        const QString text = QTextDocumentFragment::fromHtml(reader.block().text()).toPlainText();
+        EXPECT_THAT(familiarWordsIn(text), testing::IsEmpty()) << button;
     }
 }
 

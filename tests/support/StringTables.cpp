@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace voltara {
@@ -41,6 +42,24 @@ std::map<QString, QString> textsOf(const QString& language)
         }
     }
     return texts;
+}
+
+QStringList familiarWordsIn(const QString& german)
+{
+    // Imperatives that are also nouns or numbers ("Klemme", "Klick", "Versuche", "achte") are left out, and so is
+    // "siehe", which refers to a place in formal text too.
+    static const QStringList familiar =
+        QString("du dich dir dein deine deinem deinen deiner deines euch euer eure eurem euren eurer eures "
+                "addiere behebe beobachte drehe entferne füge gib halte lass lasse lege lies miss nimm öffne "
+                "probiere prüfe schalte schau schiebe schließe setze sieh speichere starte stecke tausche teste "
+                "trenne verbinde wähle klicke zieh ziehe")
+            .split(' ');
+    static const QRegularExpression nonLetters("[^\\p{L}]+");
+    QStringList found;
+    for (const QString& word : german.split(nonLetters, Qt::SkipEmptyParts))
+        if (familiar.contains(word.toLower()))
+            found << word;
+    return found;
 }
 
 } // namespace voltara

@@ -1,5 +1,6 @@
 #include "platform/Drawing.h"
 #include "tests/Private/Classes/MarzelUI/ToolkitTest.h"
+#include "tests/support/StringTables.h"
 
 namespace voltara {
 namespace {
@@ -50,6 +51,25 @@ TEST_F(MarzelUITest, AnAlertReplacesTheLastAndOneClickOnItDismissesItAndNothingE
     EXPECT_THAT(all<Alertbox>(), IsEmpty());
     EXPECT_EQ(sheets(), 0);
     EXPECT_TRUE(menu->open());
+}
+
+TEST_F(MarzelUITest, EveryAlertFitsItsBoxInEveryLanguage)
+{
+    for (const QString language : {"en-GB", "en-US", "de-DE"}) {
+        loadLanguage(language);
+        int shown = 0;
+        for (const auto& [id, text] : textsOf(language)) {
+            if (!id.startsWith("IDS:MARZEL:ALERTBOXES:"))
+                continue;
+            alert(id);
+            ++shown;
+            const TextField& message = *allIn<TextField>(*all<Alertbox>().at(0)).at(0);
+            EXPECT_EQ(message.text(), text);
+            EXPECT_LE(message.textSize().width(), message.box().width()) << text.toStdString();
+            EXPECT_LE(message.textSize().height(), message.box().height()) << text.toStdString();
+        }
+        EXPECT_EQ(shown, 8);
+    }
 }
 
 TEST_F(MarzelUITest, TheManualOutlastsAnAlertAndClosesAtAClickBesideIt)

@@ -135,5 +135,11 @@ TEST(StringTables, EveryShippedTableKeepsTheSchemaRulesAndPutsItsPropertiesInVol
     }
 }
 
+TEST(StringTables, GermanAddressesTheReaderFormally)
+{
+    for (const auto& [id, text] : textsOf("de-DE"))
+        EXPECT_THAT(familiarWordsIn(text), IsEmpty()) << id.toStdString();
+}
+
 } // namespace
 } // namespace voltara
