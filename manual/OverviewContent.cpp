@@ -8,8 +8,9 @@ constexpr Paragraphs english[]{
     body("Voltara lets you build electric circuits from any mix of batteries, switches, lamps, motors and more. Drag "
          "them from the Components menu onto the board and join them with wires."),
     body("Then click Operate, click the battery’s red clip and see what happens. Multimeters measure voltage, current "
-         "and resistance for you. Try anything you like: if a lamp blows, just swap it for a new one. The next two "
-         "pages tell you more; drag them up to read on."),
+         "and resistance for you. Try anything you like: if a lamp blows, just swap it for a new one. To learn about "
+         "the tools and the multimeter, click Tools or Multimeter at the top of this window. Drag a page up to read "
+         "on."),
 };
 
 constexpr Paragraphs german[]{
@@ -17,8 +18,8 @@ constexpr Paragraphs german[]{
          "dem Menü „Bauelemente“ auf das Steckbrett und verbinden Sie sie mit Leitungen. Klicken Sie dann auf "
          "„Betreiben“ und auf die rote Klemme der Batterie, und beobachten Sie, was passiert. Mit Multimetern messen "
          "Sie Spannung, Stromstärke und Widerstand. Probieren Sie ruhig alles aus: Brennt eine Lampe durch, tauschen "
-         "Sie sie einfach gegen eine neue. Die nächsten beiden Seiten verraten mehr. Ziehen Sie sie zum Weiterlesen "
-         "nach oben."),
+         "Sie sie einfach gegen eine neue. Mehr erfahren Sie unter „Werkzeuge“ und „Multimeter“ oben im Fenster. "
+         "Ziehen Sie eine Seite zum Weiterlesen nach oben."),
 };
 
 constexpr auto threeLampsInParallel =

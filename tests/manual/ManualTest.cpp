@@ -1,11 +1,13 @@
 #include "manual/Manual.h"
 
+#include "Private/Classes/System/Lang/DynamicLocale.h"
 #include "app/board/model/CircuitText.h"
 #include "manual/BoardFigure.h"
 #include "manual/Pages.h"
 #include "tests/app/support/User.h"
 #include "tests/support/StringTables.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <gmock/gmock.h>
 
@@ -27,6 +29,7 @@ public:
     VerticalScrollBox& box() const { return *all<VerticalScrollBox>().at(0); }
     Sprite& page() const { return *box().content(); }
     TextField& block() const { return *allIn<TextField>(page()).at(0); }
+    QString words() const { return QTextDocumentFragment::fromHtml(block().text()).toPlainText(); }
 
     void turnTo(std::string_view button) { click(manual().part(button)); }
     void scrollBy(double pixels) { drag(centreOf(box()), centreOf(box()) - QPointF(0, pixels)); }
@@ -107,13 +110,23 @@ TEST(Manual, OnlyGermanGetsTheLongerPagesAndTheSmallerLabels)
     }
 }
 
+TEST(Manual, TheOverviewNamesTheButtonsOfTheOtherPages)
+{
+    for (const auto& [language, quoted] : {std::pair{"en-GB", "\\b%1\\b"}, {"de-DE", "„%1“"}}) {
+        Reader reader(language);
+        for (const char* id : {"IDS:MANUAL:BUTTONS:TOOLS", "IDS:MANUAL:BUTTONS:MULTIMETER"}) {
+            const QString label = DynamicLocale::loadString(id);
+            EXPECT_TRUE(reader.words().contains(QRegularExpression(QString(quoted).arg(label)))) << language << id;
+        }
+    }
+}
+
 TEST(Manual, GermanAddressesTheReaderFormally)
 {
     Reader reader("de-DE");
     for (const std::string_view button : {overview, tools, multimeter}) {
         reader.turnTo(button);
-        const QString text = QTextDocumentFragment::fromHtml(reader.block().text()).toPlainText();
-        EXPECT_THAT(familiarWordsIn(text), testing::IsEmpty()) << button;
+        EXPECT_THAT(familiarWordsIn(reader.words()), testing::IsEmpty()) << button;
     }
 }
 
