@@ -191,4 +191,12 @@ std::vector<QRectF> ComponentView::exclusionZones() const
     return zones;
 }
 
+bool ComponentView::isInTheWayOf(const ComponentView& other) const
+{
+    const std::vector<QRectF> theirs = other.exclusionZones();
+    return std::ranges::any_of(exclusionZones(), [&](const QRectF& zone) {
+        return std::ranges::any_of(theirs, [&](const QRectF& their) { return zone.intersects(their); });
+    });
+}
+
 } // namespace voltara

@@ -27,6 +27,8 @@ public:
     QRectF bodyBounds() const;
     /// The rectangles on the stage that no other component's may overlap.
     std::vector<QRectF> exclusionZones() const;
+    /// Whether its zones overlap the other's.
+    bool isInTheWayOf(const ComponentView& other) const;
     /// Where on the stage the symbol and the words of its label lie.
     std::array<QRectF, 2> printedAreas() const;
 

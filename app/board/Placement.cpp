@@ -97,23 +97,12 @@ void Placement::attemptRotateComponent(Component& component, int degrees)
 bool Placement::isComponentPositionValid(const Component& component)
 {
     table_.view.refresh(component); // Its zones are parts of its picture.
-    const bool valid = areComponentHolesValid(table_.board, component) &&
-                       (component.isMultimeter() || !doesExclusionZoneOverlapAnyOther(component));
+    const bool valid = voltara::isComponentPositionValid(
+        table_.board, component,
+        [this](const Component& other) -> const ComponentView& { return table_.view.viewOf(other); });
     if (!valid)
         table_.audio.play(sound::InvalidPositionWarningSound);
     return valid;
-}
-
-bool Placement::doesExclusionZoneOverlapAnyOther(const Component& component) const
-{
-    const std::vector<QRectF> own = table_.view.viewOf(component).exclusionZones();
-    const auto overlapsOwn = [&](const QRectF& zone) {
-        return std::ranges::any_of(own, [&](const QRectF& ownZone) { return ownZone.intersects(zone); });
-    };
-    return std::ranges::any_of(table_.board.components(), [&](const auto& other) {
-        return other.get() != &component &&
-               std::ranges::any_of(table_.view.viewOf(*other).exclusionZones(), overlapsOwn);
-    });
 }
 
 void Placement::attach(Component& component)
@@ -129,6 +118,18 @@ void Placement::discard(Component& component)
 {
     table_.board.deleteFromBoard(component);
     table_.audio.play(sound::InvalidPositionWarningSound);
+}
+
+bool isComponentPositionValid(const Board& board, const Component& component, const ViewOfComponent& viewOf)
+{
+    if (!areComponentHolesValid(board, component))
+        return false;
+    if (component.isMultimeter())
+        return true;
+    const ComponentView& view = viewOf(component);
+    return std::ranges::none_of(board.components(), [&](const auto& other) {
+        return other.get() != &component && view.isInTheWayOf(viewOf(*other));
+    });
 }
 
 } // namespace voltara

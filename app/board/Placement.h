@@ -23,7 +23,6 @@ private:
     void trashableComponentReleased(Component& component, bool trashed);
     void attemptRotateComponent(Component& component, int degrees);
     bool isComponentPositionValid(const Component& component);
-    bool doesExclusionZoneOverlapAnyOther(const Component& component) const;
     void attach(Component& component);
     void discard(Component& component);
 
@@ -31,5 +30,11 @@ private:
     Gesture gesture_;
     std::vector<Subscription> listeners_;
 };
+
+using ViewOfComponent = std::function<const ComponentView&(const Component&)>;
+
+/// The placement rules: whether the component may be attached where its points are. The room that each component
+/// takes is read from its picture.
+bool isComponentPositionValid(const Board& board, const Component& component, const ViewOfComponent& viewOf);
 
 } // namespace voltara
