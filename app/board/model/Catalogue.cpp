@@ -25,7 +25,7 @@ constexpr LabelPositions blockLabels{{0, -48}, {53, -103}, {80, 48}, {28, -23}};
 constexpr Layout cellLayout      {inLine<200>,         {100, 0},   {25, 0},    {{{0, -48}, {112, -223}, {200, 48}, {88, -23}}}, 90};
 constexpr Layout lanternLayout   {inLine<80>,          {44, 84},   {16, 36},   blockLabels};
 constexpr Layout blockLayout     {inLine<80>,          {44, 84},   {22, 29},   blockLabels};
-constexpr Layout carBatteryLayout{inLine<80>,          {40, 54},   {-21, 93},  blockLabels};
+constexpr Layout carBatteryLayout{inLine<80>,          {40, 54},   {15, 42},   blockLabels};
 constexpr Layout capacitorLayout {inLine<120>,         {60, 0},    {60, 0},    {{{0, -48}, {72, -143}, {120, 48}, {48, -23}}}};
 constexpr Layout tubeFuseLayout  {inLine<160>,         {80, 0},    {80, 0},    {{{0, -43}, {93, -178}, {160, 43}, {67, -18}}}};
 constexpr Layout carFuseLayout   {inLine<120>,         {60, 0},    {60, 0},    {{{0, -43}, {73, -138}, {120, 43}, {47, -18}}}};
