@@ -14,6 +14,7 @@ constexpr std::array<std::string_view, 10> stateFrames{"",   "disconnected", "co
 constexpr std::array<std::string_view, 4> runModeControls{"switchButton", "switchBtnUp", "switchBtnDown", "dial"};
 
 constexpr int labelLineHeight = 19;
+constexpr double screwRadius = 7; ///< Of the screw that the board draws under each terminal.
 constexpr auto COMMA_SPACE_CHARS = ", ";
 constexpr auto NEW_LINE_ENTITY = "\n";
 
@@ -191,12 +192,35 @@ std::vector<QRectF> ComponentView::exclusionZones() const
     return zones;
 }
 
+std::vector<QPointF> ComponentView::terminalPositions() const
+{
+    std::vector<QPointF> positions;
+    for (const Terminal& terminal : component_.type().layout.terminals)
+        positions.push_back(toStage(toQt(terminal.offset)));
+    return positions;
+}
+
 bool ComponentView::isInTheWayOf(const ComponentView& other) const
 {
+    const std::vector<QRectF> zones = exclusionZones();
     const std::vector<QRectF> theirs = other.exclusionZones();
-    return std::ranges::any_of(exclusionZones(), [&](const QRectF& zone) {
-        return std::ranges::any_of(theirs, [&](const QRectF& their) { return zone.intersects(their); });
-    });
+    const auto overlapAny = [](const std::vector<QRectF>& some, const std::vector<QRectF>& others) {
+        return std::ranges::any_of(some, [&](const QRectF& zone) {
+            return std::ranges::any_of(others, [&](const QRectF& their) { return zone.intersects(their); });
+        });
+    };
+    // A terminal under a body would look joined to it.
+    const auto coverAScrew = [](const std::vector<QRectF>& some, const std::vector<QPointF>& screws) {
+        return std::ranges::any_of(some, [&](const QRectF& zone) {
+            return std::ranges::any_of(screws, [&](QPointF screw) {
+                const QPointF nearest(std::clamp(screw.x(), zone.left(), zone.right()),
+                                      std::clamp(screw.y(), zone.top(), zone.bottom()));
+                return std::hypot(screw.x() - nearest.x(), screw.y() - nearest.y()) < screwRadius;
+            });
+        });
+    };
+    return overlapAny(zones, theirs) || coverAScrew(zones, other.terminalPositions()) ||
+           coverAScrew(theirs, terminalPositions());
 }
 
 } // namespace voltara

@@ -27,7 +27,7 @@ public:
     QRectF bodyBounds() const;
     /// The rectangles on the stage that no other component's may overlap.
     std::vector<QRectF> exclusionZones() const;
-    /// Whether its zones overlap the other's.
+    /// Whether its zones overlap the other's, or either's lie over a screw under one of the other's terminals.
     bool isInTheWayOf(const ComponentView& other) const;
     /// Where on the stage the symbol and the words of its label lie.
     std::array<QRectF, 2> printedAreas() const;
@@ -38,6 +38,8 @@ private:
     void refreshControls();
     void updateComponentSymbolLabel();
     void showPart(std::string_view name, bool shown);
+    /// On the stage, as drawn: those of a component being dragged need not lie on holes.
+    std::vector<QPointF> terminalPositions() const;
 
     Component& component_;
     const Workspace& workspace_;

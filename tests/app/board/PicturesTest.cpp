@@ -6,6 +6,7 @@
 #include "app/shell/MenuTiles.h"
 #include "platform/Drawing.h"
 #include "platform/PictureLibrary.h"
+#include "tests/app/support/ComponentStates.h"
 #include "tests/support/Scene.h"
 #include "tests/support/StringTables.h"
 #include "tests/support/SvgLint.h"
@@ -122,26 +123,6 @@ QStringList idsOf(const QString& language)
     for (const auto& [id, text] : textsOf(language))
         ids << id;
     return ids;
-}
-
-std::vector<State> statesOf(const ComponentType& type)
-{
-    using enum State;
-    switch (type.initialState) {
-    case Disconnected:
-        return {Disconnected, Connected};
-    case Open:
-    case Closed:
-        return {Open, Closed};
-    case Up:
-        return {Up, Down};
-    case Position1:
-        return {Position1, Position2};
-    case Position2:
-        return {Position1, Position2, Position3};
-    default:
-        return {Fixed};
-    }
 }
 
 bool canBlow(const ComponentType& type)

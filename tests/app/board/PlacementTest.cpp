@@ -61,6 +61,23 @@ TEST_F(Placing, ARefusedDropDeletesANewComponentAndReturnsAPlacedOne)
     EXPECT_EQ(user.circuit(), "|lampClear5W,304,184,0*");
 }
 
+TEST_F(Placing, NeighboursAreKeptWhereTheyLookAsJoinedAsTheyAre)
+{
+    struct Case {
+        std::string_view first, second;
+        int holesApart;
+        bool kept;
+    };
+    for (const auto& [first, second, holesApart, kept] :
+         {Case{"DPDTSwitch", "DPDTSwitch", 1, false}, Case{"relay", "SPDTSwitch", 2, false},
+          Case{"battery12V", "battery6V", 2, true}, Case{"heater", "battery12V", 5, true},
+          Case{"buzzer", "battery12V", 3, true}, Case{"motor", "motor", 2, true}}) {
+        user.startWith("*");
+        user.place(first, hole(11, 4));
+        EXPECT_EQ(user.place(second, hole(11, 4 + holesApart)) != nullptr, kept) << second << " after " << first;
+    }
+}
+
 TEST_F(Placing, TurnsGoRoundAndARefusedOneIsTakenBack)
 {
     const Component* resistor = user.place("resistor10Ohm", hole(8, 8));
