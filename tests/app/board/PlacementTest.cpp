@@ -76,6 +76,11 @@ TEST_F(Placing, NeighboursAreKeptWhereTheyLookAsJoinedAsTheyAre)
         user.place(first, hole(11, 4));
         EXPECT_EQ(user.place(second, hole(11, 4 + holesApart)) != nullptr, kept) << second << " after " << first;
     }
+
+    // A document keeps what it holds, though it would not be placed so now.
+    const std::string overlapping = "|DPDTSwitch,624,424,0|DPDTSwitch,664,424,0*";
+    user.startWith(overlapping);
+    EXPECT_EQ(user.circuit(), overlapping);
 }
 
 TEST_F(Placing, TurnsGoRoundAndARefusedOneIsTakenBack)
