@@ -27,6 +27,8 @@ public:
     QRectF bodyBounds() const;
     /// The rectangles on the stage that no other component's may overlap.
     std::vector<QRectF> exclusionZones() const;
+    /// Where its terminals are on the stage, as drawn: those of a component being dragged need not lie on holes.
+    std::vector<QPointF> terminalPositions() const;
     /// Whether its zones overlap the other's, or either's lie over a screw under one of the other's terminals.
     bool isInTheWayOf(const ComponentView& other) const;
     /// Where on the stage the symbol and the words of its label lie.
@@ -38,8 +40,6 @@ private:
     void refreshControls();
     void updateComponentSymbolLabel();
     void showPart(std::string_view name, bool shown);
-    /// On the stage, as drawn: those of a component being dragged need not lie on holes.
-    std::vector<QPointF> terminalPositions() const;
 
     Component& component_;
     const Workspace& workspace_;

@@ -1,7 +1,6 @@
 #include "app/board/Selection.h"
 
 #include "app/board/ComponentInfoPopup.h"
-#include "app/board/Conversions.h"
 #include "platform/Stage.h"
 
 #include <algorithm>
@@ -18,11 +17,11 @@ constexpr QPointF controlDistance(70, 30);
 constexpr double screwRoom = 10;
 
 /// The body as shown, with the screws of its terminals.
-QRectF partBounds(const QRectF& body, const Component& component)
+QRectF partBounds(const ComponentView& part)
 {
-    QRectF bounds = body;
-    for (const AnchorPoint& point : component.points())
-        bounds |= QRectF(toQt(point.position) - QPointF(screwRoom, screwRoom), QSizeF(2 * screwRoom, 2 * screwRoom));
+    QRectF bounds = part.bodyBounds();
+    for (const QPointF terminal : part.terminalPositions())
+        bounds |= QRectF(terminal - QPointF(screwRoom, screwRoom), QSizeF(2 * screwRoom, 2 * screwRoom));
     return bounds;
 }
 
@@ -83,8 +82,7 @@ void Selection::turn(int degrees)
 
 void Selection::placeRotationControl()
 {
-    const Component& component = *selectedComponent_;
-    companion_->setPosition(controlPositionBeside(partBounds(view_.viewOf(component).bodyBounds(), component)));
+    companion_->setPosition(controlPositionBeside(partBounds(view_.viewOf(*selectedComponent_))));
 }
 
 void Selection::showComponentInfo()
