@@ -2,6 +2,7 @@
 
 #include "Private/Classes/System/AppSystem.h"
 #include "Private/Classes/System/Feedback.h"
+#include "platform/Drawing.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +44,16 @@ void Scene::wait(Milliseconds duration)
 {
     for (; duration > 0; duration -= Clock::frameInterval)
         clock.step(std::min(duration, Clock::frameInterval));
+}
+
+QImage Scene::paintedOn(const std::shared_ptr<Sprite>& sprite, QRect area, QColor ground)
+{
+    Sprite root(Drawing::rectangle(area, ground));
+    root.setPosition(-area.topLeft());
+    root.addChild(sprite);
+    Compositor compositor(root, area.size());
+    compositor.render();
+    return compositor.image();
 }
 
 const QImage& Scene::screenshot()

@@ -38,6 +38,9 @@ public:
     bool isIdle() const { return !clock.wantsFrames() && !clock.nextTimer(); }
 
     static QPointF centreOf(const Sprite& sprite) { return sprite.stageBounds().center(); }
+    /// Paints a sprite alone, within an area of its parent's coordinates, on a ground of one colour. It is taken
+    /// from its parent for this.
+    static QImage paintedOn(const std::shared_ptr<Sprite>& sprite, QRect area, QColor ground);
 
     /// Every sprite of a class in a tree, shown or not, from the bottom of the display to the top.
     template <class T>

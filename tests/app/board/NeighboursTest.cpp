@@ -1,8 +1,8 @@
 #include "app/board/Conversions.h"
 #include "app/board/Placement.h"
 #include "app/board/model/Placing.h"
-#include "platform/Drawing.h"
 #include "tests/app/support/ComponentStates.h"
+#include "tests/support/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -131,22 +131,12 @@ private:
     std::vector<bool> bits_;
 };
 
-QImage paintedOn(const std::shared_ptr<Sprite>& sprite, QRect area, QColor ground)
-{
-    Sprite root(Drawing::rectangle(area, ground));
-    root.setPosition(-area.topLeft());
-    root.addChild(sprite);
-    Compositor compositor(root, area.size());
-    compositor.render();
-    return compositor.image();
-}
-
 /// What a component paints opaquely in the component view, with its first terminal at the origin.
 Mask inkOf(const std::shared_ptr<ComponentView>& sprite)
 {
     const QRect area = sprite->bounds().toAlignedRect();
-    const QImage black = paintedOn(sprite, area, Qt::black);
-    const QImage white = paintedOn(sprite, area, Qt::white);
+    const QImage black = Scene::paintedOn(sprite, area, Qt::black);
+    const QImage white = Scene::paintedOn(sprite, area, Qt::white);
     Mask ink(area);
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)

@@ -4,7 +4,6 @@
 #include "app/board/Conversions.h"
 #include "app/board/Sounds.h"
 #include "app/shell/MenuTiles.h"
-#include "platform/Drawing.h"
 #include "platform/PictureLibrary.h"
 #include "tests/app/support/ComponentStates.h"
 #include "tests/support/Scene.h"
@@ -43,14 +42,8 @@ QRegion inkOf(const std::shared_ptr<Sprite>& sprite)
 {
     const QColor ground(0x80, 0x00, 0x80);
     const QRect area = sprite->bounds().toAlignedRect();
-    Sprite root(Drawing::rectangle(area, ground));
-    root.setPosition(-area.topLeft());
-    root.addChild(sprite);
-    Compositor compositor(root, area.size());
-    compositor.render();
-
     // The ground is white in the mask, and a bitmap's region is what is black.
-    const QImage mask = compositor.image().createMaskFromColor(ground.rgb(), Qt::MaskInColor);
+    const QImage mask = Scene::paintedOn(sprite, area, ground).createMaskFromColor(ground.rgb(), Qt::MaskInColor);
     return QRegion(QBitmap::fromImage(mask)).translated(area.topLeft());
 }
 
