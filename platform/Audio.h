@@ -19,6 +19,7 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    /// Copies of one sound started at one moment are heard as one; different sounds mix.
     virtual void play(std::string_view sound) = 0;
     /// Never null, and at full volume. The channel must not outlive this object.
     [[nodiscard]] virtual std::unique_ptr<SoundChannel> loop(std::string_view sound) = 0;

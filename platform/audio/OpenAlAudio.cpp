@@ -42,7 +42,7 @@ OpenAlAudio::OpenAlAudio(Clock& clock, DeviceOpener openDevice) : clock_(clock),
 void OpenAlAudio::play(std::string_view sound)
 {
     const auto recording = Recording::find(sound);
-    if (!recording)
+    if (!recording || !isFirstCopyNow(*recording))
         return;
     wake();
     if (!mixer_)
@@ -57,6 +57,15 @@ std::unique_ptr<SoundChannel> OpenAlAudio::loop(std::string_view sound)
     auto channel = std::make_unique<Channel>(*this, loop);
     channel->setVolume(1);
     return channel;
+}
+
+/// Copies of one sound started at one moment of the clock, in one frame or by one event, would play in step and add up
+/// to one sound of several times the amplitude. Later copies start later, and are heard.
+bool OpenAlAudio::isFirstCopyNow(const Recording& recording)
+{
+    if (std::exchange(moment_, clock_.now()) != clock_.now())
+        startedThisMoment_.clear();
+    return startedThisMoment_.insert(recording.samples.data()).second;
 }
 
 void OpenAlAudio::wake()

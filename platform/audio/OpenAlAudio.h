@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace voltara {
@@ -39,6 +40,7 @@ private:
         std::list<double> volumes;
     };
 
+    bool isFirstCopyNow(const Recording& recording);
     void wake();
     void remixLoops();
     bool isLooping() const;
@@ -50,6 +52,8 @@ private:
     std::optional<Mixer> mixer_;
     Milliseconds nextAttempt_ = 0;
     Milliseconds quietFrom_ = 0;
+    Milliseconds moment_ = 0;                 ///< Of the sounds in `startedThisMoment_`.
+    std::set<const void*> startedThisMoment_; ///< By their samples.
     Subscription sleep_;
 };
 

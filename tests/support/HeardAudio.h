@@ -9,7 +9,7 @@
 
 namespace voltara {
 
-/// Plays nothing, and remembers what would have been heard.
+/// Plays nothing, and remembers what it was asked to play, every copy.
 class HeardAudio : public Audio {
 public:
     struct Loop {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <ranges>
 
 namespace voltara {
 namespace {
@@ -17,6 +18,23 @@ using Samples = std::vector<float>;
 double level(const Samples& samples)
 {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / double(samples.size()));
+}
+
+double peak(const Samples& samples)
+{
+    return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
+}
+
+Samples operator+(Samples sum, const Samples& more)
+{
+    std::ranges::transform(sum, more, sum.begin(), std::plus());
+    return sum;
+}
+
+Samples operator-(Samples difference, const Samples& less)
+{
+    std::ranges::transform(difference, less, difference.begin(), std::minus());
+    return difference;
 }
 
 /// Has OpenAL mix into memory in place of a sound card.
@@ -37,6 +55,21 @@ protected:
         }
         clock.step(duration);
         return heard;
+    }
+
+    /// Starts the sounds at one moment, and returns the next half second.
+    Samples hear(const std::vector<const char*>& sounds)
+    {
+        for (const char* sound : sounds)
+            audio.play(sound);
+        return listen(500);
+    }
+
+    /// A millisecond later than the last, but all in step, since the device mixes only when it is listened to.
+    void playAtAMomentOfItsOwn(const char* sound)
+    {
+        clock.advanceTo(clock.now() + 1);
+        audio.play(sound);
     }
 
     /// Once a change of volume has taken effect.
@@ -66,15 +99,60 @@ TEST_F(OpenAlAudioTest, SoundsOverlapAndPlayOnce)
     Samples sum = listen(1200);
     audio.play("PopSound");
     std::ranges::transform(sum, listen(1200), sum.begin(), std::plus());
-    audio.play("PopSound");
+    audio.play("ToggleSwitchSound");
     std::ranges::transform(sum, listen(1200), sum.begin(), std::plus());
     ASSERT_GT(level(sum), 0.01);
 
-    for (const char* sound : {"PopSound", "WeldSound", "PopSound"})
+    for (const char* sound : {"PopSound", "WeldSound", "ToggleSwitchSound"})
         audio.play(sound);
     std::ranges::transform(sum, listen(1200), sum.begin(), std::minus());
     EXPECT_LT(level(sum), 1e-4);
     EXPECT_LT(level(listen(500)), silent);
+}
+
+TEST_F(OpenAlAudioTest, CopiesOfOneSoundStartedAtOneMomentAreHeardAsOne)
+{
+    const Samples each = hear({"ToggleSwitchSound"}) + hear({"ToggleSwitch2Sound"});
+    ASSERT_GT(peak(each), 0.3);
+    for (const int copies : {2, 5, 16}) {
+        std::vector<const char*> sounds;
+        for (int i = 0; i < copies; ++i)
+            sounds.insert(sounds.end(), {"ToggleSwitchSound", "ToggleSwitch2Sound"});
+        EXPECT_LT(level(hear(sounds) - each), 1e-4) << copies;
+    }
+}
+
+TEST_F(OpenAlAudioTest, CopiesInSuccessiveFramesAreAllHeard)
+{
+    const Samples one = hear({"ToggleSwitchSound"});
+    audio.play("ToggleSwitchSound");
+    Samples heard = listen(Clock::frameInterval);
+    const std::size_t frame = heard.size();
+    std::ranges::copy(hear({"ToggleSwitchSound"}), std::back_inserter(heard));
+
+    Samples twice = one;
+    for (std::size_t i = frame; i < one.size(); ++i)
+        twice[i] += one[i - frame];
+    heard.resize(one.size());
+    EXPECT_LT(level(heard - twice), 1e-4);
+}
+
+/// Leaving run mode as a short circuit blows every battery and a part, with a buzzer and a motor running.
+TEST_F(OpenAlAudioTest, TheLoudestFrameStaysBelowFullScale)
+{
+    const auto buzzer = audio.loop("BuzzerSound");
+    const auto motor = audio.loop("MotorWindSound");
+    listen(1000);
+    const std::pair<const char*, int> sounds[] = {{"ToggleSwitchSound", 5},
+                                                  {"ToggleSwitch2Sound", 4},
+                                                  {"BatterySparkSound", 4},
+                                                  {"SmokeyPopSound", 1},
+                                                  {"ElectricSparksShortSound", 1}};
+    for (const auto& [sound, copies] : sounds)
+        for (int i = 0; i < copies; ++i)
+            audio.play(sound);
+    // The limiter holds what is louder at just under full scale.
+    EXPECT_LT(peak(listen(1000)), 0.95);
 }
 
 TEST_F(OpenAlAudioTest, FinishedVoicesAreReusedBeforeASoundIsCutOff)
@@ -82,7 +160,7 @@ TEST_F(OpenAlAudioTest, FinishedVoicesAreReusedBeforeASoundIsCutOff)
     audio.play("ElectricSparksMediumSound");
     for (int round = 0; round < 3; ++round) {
         for (int i = 1; i < Mixer::voiceCount; ++i)
-            audio.play("PopSound");
+            playAtAMomentOfItsOwn("PopSound");
         listen(200);
     }
     EXPECT_GT(steadyLevel(), 0.003);
@@ -93,7 +171,7 @@ TEST_F(OpenAlAudioTest, AFloodOfSoundsNeitherClipsNorSilencesTheNextOneOrALoop)
     const auto buzzer = audio.loop("BuzzerSound");
     const double buzzing = steadyLevel();
     for (int i = 0; i < 1000; ++i)
-        audio.play("PopSound");
+        playAtAMomentOfItsOwn("PopSound");
     audio.play("WeldSound");
     EXPECT_THAT(listen(300), Each(FloatNear(0, 1.001f)));
     EXPECT_GT(steadyLevel(), 1.2 * buzzing);
