@@ -2,7 +2,9 @@
 
 #include "platform/Desktop.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -27,6 +29,15 @@ void flushFolder(const QString& folder)
         ::fsync(handle);
         ::close(handle);
     }
+}
+
+/// The file that a temporary file was to become: QSaveFile writes through the file's name, a full stop and six
+/// letters, and renames it at the end.
+std::optional<QString> targetOf(const QString& temporary)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(R"((.+)\.[A-Za-z]{6})"));
+    const auto match = pattern.match(temporary);
+    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
 }
 
 } // namespace
@@ -70,6 +81,16 @@ std::optional<QStringList> FolderStorage::list()
     if (!folder.isReadable() && !isMissing(folder_))
         return std::nullopt;
     return folder.entryList(QDir::Files, QDir::NoSort);
+}
+
+void FolderStorage::removeLeftovers(const std::function<bool(const QString&)>& isOurs)
+{
+    const QDateTime abandoned = QDateTime::currentDateTimeUtc() - abandonedAfter;
+    for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::NoSort)) {
+        const auto target = targetOf(file.fileName());
+        if (target && isOurs(*target) && file.lastModified() < abandoned)
+            QFile::remove(file.filePath());
+    }
 }
 
 } // namespace voltara

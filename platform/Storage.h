@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace voltara {
@@ -22,6 +24,9 @@ public:
     [[nodiscard]] virtual bool remove(const QString& name) = 0;
     /// The names of all files, or nothing if the folder cannot be read.
     virtual std::optional<QStringList> list() = 0;
+    /// Removes what writes of the names that are ours left behind when they were cut short, and nothing that a write
+    /// under way may still need. A storage whose writes leave nothing behind has nothing to do.
+    virtual void removeLeftovers(const std::function<bool(const QString& name)>& /*isOurs*/) {}
 };
 
 /// A folder on disk, made at the first write.
@@ -31,6 +36,9 @@ public:
     static constexpr qsizetype maxNameBytes = 248;
     /// Anything larger is not ours, and is not read.
     static constexpr qint64 maxFileBytes = 8 << 20;
+    /// A temporary file untouched for so long belongs to no write under way, in this window or another: a write of the
+    /// largest file takes seconds.
+    static constexpr std::chrono::minutes abandonedAfter{5};
 
     explicit FolderStorage(QString folder) : folder_(std::move(folder)) {}
 
@@ -42,6 +50,7 @@ public:
     bool exists(const QString& name) override;
     bool remove(const QString& name) override;
     std::optional<QStringList> list() override;
+    void removeLeftovers(const std::function<bool(const QString&)>& isOurs) override;
 
 private:
     QString pathOf(const QString& name) const { return folder_ + '/' + name; }

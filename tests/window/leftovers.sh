@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# A circuit whose file went missing, as an interrupted save leaves it, is no longer offered once Voltara starts.
+# A circuit whose file went missing, as an interrupted save leaves it, is no longer offered once Voltara starts; and the
+# temporary file that such a save leaves goes once it is too old to belong to a save under way in another window.
 # shellcheck source=tests/window/display.sh
 source "$(dirname "$0")/display.sh"
 
 file=50,70 open=252,70 first_document=510,265 open_button=418,618
-lamp=80x80+384+264 # Round the lamp.
 
 # Each file holds one AMF 3 object: a document with one lamp, and a list that names it and one that is missing.
 documents=$XDG_DATA_HOME/Voltara
@@ -12,13 +12,17 @@ mkdir -p "$documents"
 printf '\x0a\x0b\x01\x0fcircuit\x06\x2f|lampClear5W,424,304,0*\x01' >"$documents/Lamp"
 printf '\x0a\x0b\x01\x1bdirectoryList\x09\x05\x01\x06\x09Gone\x06\x09Lamp\x01' >"$documents/applicationStorageDirectoryList"
 printf '\x0a\x0b\x01\x1bdirectoryList\x09\x03\x01\x06\x09Lamp\x01' >expected
+cp expected "$documents/applicationStorageDirectoryList.AYsubj"
+touch -d '-10 minutes' "$documents/applicationStorageDirectoryList.AYsubj"
+cp expected "$documents/applicationStorageDirectoryList.zyxwvu"
 
 lists_only_the_lamp() { cmp -s expected "$documents/applicationStorageDirectoryList"; }
 
 start "$build/bin/voltara"
 await_application
 await "the list without the missing circuit" lists_only_the_lamp
-empty=$(fingerprint $lamp)
+await "the old temporary file to go" not test -e "$documents/applicationStorageDirectoryList.AYsubj"
+[[ -e $documents/applicationStorageDirectoryList.zyxwvu ]] || fail "a fresh temporary file went"
 click $file $open $first_document $open_button
-await "the lamp, the first circuit offered" not looks_like $lamp "$empty"
+await "the lamp, the first circuit offered" shows 424,303 'r > 60 && b < 40' # Its first terminal's brass.
 quit

@@ -32,6 +32,14 @@ std::optional<QString> spellingIn(const QStringList& names, const QString& name)
     return found != names.end() ? std::optional(*found) : std::nullopt;
 }
 
+/// Of several files that match in other cases, the first in the order of character codes is the one that a list
+/// rebuilt from the folder would name.
+std::optional<QString> fileSpelling(QStringList files, const QString& name)
+{
+    files.sort();
+    return spellingIn(files, name);
+}
+
 } // namespace
 
 void DocumentFolder::repairList()
@@ -42,6 +50,11 @@ void DocumentFolder::repairList()
     const auto repaired = stored ? withoutMissingFiles(*stored) : rebuiltList();
     if (repaired && repaired != stored)
         writeList(*repaired);
+}
+
+void DocumentFolder::removeLeftovers()
+{
+    storage_.removeLeftovers([](const QString& name) { return name == directoryListFilename || isDocumentName(name); });
 }
 
 std::optional<bool> DocumentFolder::isTaken(const QString& name)
@@ -62,9 +75,9 @@ bool DocumentFolder::save(const QString& name, const DocumentData& data)
     auto place = placeOf(name);
     if (!place)
         return false;
-    auto& [list, file, taken] = *place;
-    if (!list.contains(file)) {
-        list << file;
+    auto& [list, entry, file, taken] = *place;
+    if (!list.contains(entry)) {
+        list << entry;
         list.sort();
     }
     if (!writeList(list))
@@ -72,7 +85,7 @@ bool DocumentFolder::save(const QString& name, const DocumentData& data)
     if (storage_.write(file, encode(data)))
         return true;
     if (!storage_.exists(file)) {
-        list.removeOne(file);
+        list.removeOne(entry);
         writeList(list);
     }
     return false;
@@ -86,7 +99,7 @@ bool DocumentFolder::remove(const QString& name)
     auto place = placeOf(name);
     if (!place || !writeList(place->list) || !storage_.remove(place->file))
         return false;
-    place->list.removeOne(place->file);
+    place->list.removeOne(place->entry);
     return writeList(place->list);
 }
 
@@ -135,19 +148,19 @@ bool DocumentFolder::writeList(const QStringList& names)
     return storage_.write(directoryListFilename.toString(), amf3::encode({{listMember, names}}));
 }
 
-/// The file is spelt as the list spells it, or else as the folder does, or else as given.
+/// The entry is spelt as the list spells it, or else as the folder does, or else as given. The file is spelt as the
+/// folder spells the entry, in the same case if it can, so that a file renamed by hand, or copied from a disk that
+/// ignores letter case, is still the document that its entry names.
 std::optional<DocumentFolder::Place> DocumentFolder::placeOf(const QString& name)
 {
     const auto list = isDocumentName(name) ? currentList() : std::nullopt;
-    if (!list)
-        return std::nullopt;
-    if (const auto listed = spellingIn(*list, name))
-        return Place{*list, *listed, true};
-    const auto files = storage_.list();
+    const auto files = list ? storage_.list() : std::nullopt;
     if (!files)
         return std::nullopt;
-    const auto unlisted = spellingIn(*files, name);
-    return Place{*list, unlisted.value_or(name), unlisted.has_value()};
+    const auto listed = spellingIn(*list, name);
+    const auto file = fileSpelling(*files, listed.value_or(name));
+    const QString entry = listed.value_or(file.value_or(name));
+    return Place{*list, entry, file.value_or(entry), listed || file};
 }
 
 std::optional<DocumentData> DocumentFolder::read(const QString& file)

@@ -11,9 +11,12 @@ class DocumentFolder {
 public:
     explicit DocumentFolder(Storage& storage) : storage_(storage) {}
 
-    /// Writes the list anew, from the readable documents, if it is missing or damaged; and without the names whose
-    /// files are missing, as a save that was cut short leaves them.
-    void repairList();
+    /// Tidies up after saves that were cut short and after hands in the folder, once at start.
+    void repair()
+    {
+        repairList();
+        removeLeftovers();
+    }
     QStringList directoryList() { return currentList().value_or(QStringList()); }
     /// Whether the name is listed or has a file; nothing if it is no name, or the folder cannot be read.
     std::optional<bool> isTaken(const QString& name);
@@ -27,10 +30,16 @@ private:
     /// Where a name leads.
     struct Place {
         QStringList list;
-        QString file;
+        QString entry; ///< As the list spells the name, or will.
+        QString file;  ///< As the folder spells it, or will.
         bool taken;
     };
 
+    /// Writes the list anew, from the readable documents, if it is missing or damaged; and without the names whose
+    /// files are missing, as a save that was cut short leaves them.
+    void repairList();
+    /// Removes the temporary files of saves that were cut short, once no save under way can own them.
+    void removeLeftovers();
     std::optional<QStringList> currentList();
     std::optional<QStringList> storedList();
     std::optional<QStringList> rebuiltList();

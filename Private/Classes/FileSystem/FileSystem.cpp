@@ -9,8 +9,7 @@
 namespace voltara {
 
 FileSystem::FileSystem(Storage& storage, Clock& clock, std::function<bool(const QString&)> accepts)
-    : folder_(storage), clock_(clock), accepts_(std::move(accepts)),
-      repair_(clock.soon([this] { folder_.repairList(); }))
+    : folder_(storage), clock_(clock), accepts_(std::move(accepts)), repair_(clock.soon([this] { folder_.repair(); }))
 {
 }
 

@@ -70,6 +70,110 @@ TEST_F(FileSystemTest, ANameIsTakenInAnyCaseAndEvenWhenOnlyItsFileExists)
                   {"Circuit", document("new")}, {"Stray", document("new")}, {listFile, list({"Circuit", "Stray"})}}));
 }
 
+/// A real folder, where letter case matters and files have ages.
+struct RealFolderTest : FileSystemTest {
+    /// A file that holds "old " and its own name, last written so long ago.
+    void put(const QString& file, std::chrono::minutes age = {})
+    {
+        ASSERT_TRUE(folder.write(file, document("old " + file)));
+        QFile written(home.filePath(file));
+        ASSERT_TRUE(written.open(QIODevice::Append));
+        ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime() - age, QFileDevice::FileModificationTime));
+    }
+
+    /// Documents with these files, listed as "Lamp".
+    void startWith(const QStringList& files)
+    {
+        for (const QString& file : files)
+            put(file);
+        ASSERT_TRUE(folder.write(listFile, list({"Lamp"})));
+        start(folder);
+    }
+
+    QStringList filesBut(const QString& file = {})
+    {
+        auto files = *folder.list();
+        files.removeOne(file);
+        files.sort();
+        return files;
+    }
+
+    const QTemporaryDir home;
+    FolderStorage folder{home.path()};
+};
+
+TEST_F(RealFolderTest, AListedNameOpensIsSavedOverAndIsDeletedInTheFileThatTheFolderSpellsIt)
+{
+    const struct {
+        QStringList files;
+        QString used;
+    } cases[] = {
+        {{"Lamp"}, "Lamp"},
+        {{"lamp"}, "lamp"},
+        {{"Lamp", "lamp"}, "Lamp"},
+        {{"lamp", "LAMP"}, "LAMP"}, // As a list rebuilt from the folder would have it.
+    };
+    for (const auto& [files, used] : cases) {
+        SCOPED_TRACE(files.join(", ").toStdString());
+        QDir(home.path()).removeRecursively();
+        startWith(files);
+        const auto others = filesBut(used);
+
+        open("Lamp");
+        EXPECT_EQ(outcomes, Outcomes{loaded});
+        EXPECT_EQ(store->filename(), "Lamp");
+        EXPECT_EQ(store->data().circuit, "old " + used);
+
+        store->data().circuit = "new";
+        store->saveFile();
+        wait();
+        EXPECT_EQ(folder.read(used), document("new"));
+        EXPECT_EQ(filesBut(used), others);
+
+        store->newFile(false);
+        remove("Lamp");
+        EXPECT_EQ(toast(), "File deleted");
+        EXPECT_FALSE(folder.exists(used));
+        EXPECT_EQ(filesBut(used), others);
+        EXPECT_EQ(folder.read(listFile), list({}));
+        outcomes.clear();
+    }
+}
+
+TEST_F(RealFolderTest, AtStartTheTemporaryFilesOfSavesCutShortGoOnceTheyAreOld)
+{
+    using namespace std::chrono_literals;
+    const auto old = FolderStorage::abandonedAfter + 1min;
+    // As a kill between naming the temporary file and renaming it leaves them.
+    const QStringList leftovers{listFile + ".AYsubj", "Lamp.nTRYNC", "Übung 1.QwErTy"};
+    for (const QString& file : leftovers)
+        put(file, old);
+    put("Lamp.zyxwvu", FolderStorage::abandonedAfter - 1min); // A save under way in another window.
+    for (const QString other : {"Lamp", "AYsubj", "notes.txt", "Lamp.abcdefg", "Lamp.abc1ef", "a.b.cdefgh",
+                                "applicationstoragedirectorylist.abcdef", "Lamp.épingl"})
+        put(other, old);
+    QFile::link(home.filePath("Lamp"), home.filePath("Lamp.Linked"));
+    ASSERT_TRUE(folder.write(listFile, list({"AYsubj", "Lamp"})));
+    auto kept = filesBut();
+    for (const QString& file : leftovers)
+        kept.removeOne(file);
+
+    start(folder);
+    EXPECT_EQ(filesBut(), kept);
+}
+
+TEST_F(FileSystemTest, ADeletionThatCannotRemoveTheFileInAnotherCaseChangesNothing)
+{
+    disk.files = {{"lamp", document("old lamp")}, {listFile, list({"Lamp"})}};
+    start(disk);
+    const auto before = disk.files;
+    disk.readOnlyFile = "lamp";
+    remove("Lamp");
+    EXPECT_EQ(outcomes, Outcomes{unableToDelete});
+    EXPECT_EQ(disk.files, before);
+    EXPECT_EQ(toast(), "");
+}
+
 TEST_F(FileSystemTest, AMissingOrDamagedListIsRebuiltFromTheReadableDocuments)
 {
     const QByteArray notTexts = QByteArray(list({"a"})).replace("\x06\x03", "\x04");
