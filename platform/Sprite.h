@@ -95,9 +95,10 @@ public:
     /// Whether the two bounding boxes overlap on the stage.
     bool hitTestObject(const Sprite& other) const { return stageBounds().intersects(other.stageBounds()); }
 
-    /// The descendant that stands for this sprite in bounding-box tests, or the sprite itself.
-    const Sprite& hitArea() const { return hitArea_ ? *hitArea_ : *this; }
-    void setHitArea(const Sprite& descendant) { hitArea_ = descendant.shared_from_this(); }
+    /// The descendants that stand for this sprite in bounding-box tests, each for a part of it; or else the sprite
+    /// itself.
+    std::vector<const Sprite*> hitAreas() const;
+    void addHitArea(const Sprite& descendant) { hitAreas_.push_back(descendant.shared_from_this()); }
 
     // The mouse
 
@@ -167,7 +168,7 @@ private:
     double rotation_ = 0;
     SharedGraphic graphic_;
     Filters filters_;
-    std::shared_ptr<const Sprite> hitArea_;
+    std::vector<std::shared_ptr<const Sprite>> hitAreas_;
     std::string name_;
 };
 

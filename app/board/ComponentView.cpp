@@ -12,6 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 10> stateFrames{"",   "disconnected", "connected", "open",      "closed",
                                                        "up", "down",         "position1", "position2", "position3"};
 constexpr std::array<std::string_view, 4> runModeControls{"switchButton", "switchBtnUp", "switchBtnDown", "dial"};
+constexpr std::array<std::string_view, 3> zoneParts{"exclusionZone", "exclusionZone2", "exclusionZone3"};
 
 constexpr int labelLineHeight = 19;
 constexpr double screwRadius = 7; ///< Of the screw that the board draws under each terminal.
@@ -55,7 +56,11 @@ ComponentView::ComponentView(Component& component, const Workspace& workspace)
     setMouseEnabled(false);
     for (const auto& child : children())
         child->setInteractive(false);
-    setHitArea(part("exclusionZone"));
+    // The trash can takes it wherever its body is drawn, and wherever one of its zones lies.
+    addHitArea(part("constructOutline"));
+    for (const std::string_view name : zoneParts)
+        if (const Picture* zone = findPart(name))
+            addHitArea(*zone);
     chooseLangSymbol(part("symbol"));
 
     if (const auto& positions = component.type().layout.labelPositions) {
@@ -186,7 +191,7 @@ std::array<QRectF, 2> ComponentView::printedAreas() const
 std::vector<QRectF> ComponentView::exclusionZones() const
 {
     std::vector<QRectF> zones;
-    for (const std::string_view name : {"exclusionZone", "exclusionZone2"})
+    for (const std::string_view name : zoneParts)
         if (const Picture* zone = findPart(name))
             zones.push_back(zone->stageBounds());
     return zones;

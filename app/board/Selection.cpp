@@ -15,6 +15,11 @@ constexpr QRectF controlRoom(QPointF(176, 26), QPointF(958, 742));
 constexpr QPointF controlDistance(70, 30);
 /// Room for a terminal's screw, where the first wire goes.
 constexpr double screwRoom = 10;
+/// Between the control and what covers the board, as between it and the tiles.
+constexpr double clearance = 16;
+/// How far the control may move from beside the part to keep clear of what covers the board, and by what steps.
+constexpr double furthestShift = 120;
+constexpr double shiftStep = 10;
 
 /// The body as shown, with the screws of its terminals.
 QRectF partBounds(const ComponentView& part)
@@ -25,23 +30,51 @@ QRectF partBounds(const ComponentView& part)
     return bounds;
 }
 
-/// Above the part, else below, to its right or to its left: the first side with room for the whole control.
-QPointF controlPositionBeside(const QRectF& part)
+/// A place for the control beside the part, and the way out from the part there.
+struct Side {
+    QPointF place, outwards;
+};
+
+/// Above the part, below it, to its right and to its left: the order in which they are tried.
+std::array<Side, 4> sidesOf(const QRectF& part)
 {
     const QPointF centre(std::clamp(part.center().x(), controlRoom.left(), controlRoom.right()),
                          std::clamp(part.center().y(), controlRoom.top(), controlRoom.bottom()));
-    const std::array sides{QPointF(centre.x(), part.top() - controlDistance.y()),
-                           QPointF(centre.x(), part.bottom() + controlDistance.y()),
-                           QPointF(part.right() + controlDistance.x(), centre.y()),
-                           QPointF(part.left() - controlDistance.x(), centre.y())};
-    const auto room = std::ranges::find_if(sides, [](QPointF side) { return controlRoom.contains(side); });
-    const QPointF chosen = room != sides.end() ? *room : sides[0];
-    return {std::round(chosen.x()), std::round(chosen.y())};
+    return {{{{centre.x(), part.top() - controlDistance.y()}, {0, -1}},
+             {{centre.x(), part.bottom() + controlDistance.y()}, {0, 1}},
+             {{part.right() + controlDistance.x(), centre.y()}, {1, 0}},
+             {{part.left() - controlDistance.x(), centre.y()}, {-1, 0}}}};
+}
+
+QPointF rounded(QPointF point)
+{
+    return {std::round(point.x()), std::round(point.y())};
+}
+
+/// The first side with room for the whole control and clear of what covers the board; else the place nearest to a
+/// side, out from the part or along it, that is so; else the first side with room. `control` is the control's
+/// extent about its centre.
+QPointF controlPositionBeside(const QRectF& part, const QRectF& control, const std::vector<QRectF>& covered)
+{
+    const auto isClear = [&](QPointF place) {
+        const QRectF shown = control.translated(place).adjusted(-clearance, -clearance, clearance, clearance);
+        return controlRoom.contains(place) &&
+               std::ranges::none_of(covered, [&](const QRectF& area) { return area.intersects(shown); });
+    };
+    const std::array sides = sidesOf(part);
+    for (double shift = 0; shift <= furthestShift; shift += shiftStep)
+        for (const auto& [place, out] : sides)
+            for (const QPointF way : {out, QPointF(out.y(), out.x()), QPointF(-out.y(), -out.x())})
+                if (const QPointF moved = place + way * shift; isClear(moved))
+                    return rounded(moved);
+    const auto room = std::ranges::find_if(sides, [](const Side& side) { return controlRoom.contains(side.place); });
+    return rounded(room != sides.end() ? room->place : sides[0].place);
 }
 
 } // namespace
 
-Selection::Selection(BoardView& view) : view_(view)
+Selection::Selection(BoardView& view, std::function<std::vector<QRectF>()> coveredAreas)
+    : view_(view), coveredAreas_(std::move(coveredAreas))
 {
     removal_ = view.removing.connect([this](BoardItem& item) {
         if (&item == selectedComponent_)
@@ -60,6 +93,13 @@ void Selection::deselectCurrentlySelectedComponent()
     selectedComponent_ = nullptr;
     if (const auto companion = std::exchange(companion_, nullptr))
         companion->removeFromParent();
+}
+
+void Selection::keepClear()
+{
+    // The info popup lies over everything, menus included.
+    if (companion_ && !dynamic_cast<ComponentInfoPopup*>(companion_.get()))
+        placeRotationControl();
 }
 
 void Selection::showRotationControl()
@@ -82,7 +122,8 @@ void Selection::turn(int degrees)
 
 void Selection::placeRotationControl()
 {
-    companion_->setPosition(controlPositionBeside(partBounds(view_.viewOf(*selectedComponent_))));
+    companion_->setPosition(controlPositionBeside(partBounds(view_.viewOf(*selectedComponent_)),
+                                                  companion_->localBounds(), coveredAreas_()));
 }
 
 void Selection::showComponentInfo()

@@ -35,8 +35,9 @@ class Workbench::Controls {
 public:
     explicit Controls(Workbench& owner)
         : owner_(owner), marzelUI_(owner.add<MarzelUI>(owner.stage()->clock())), menu_(marzelUI_, menuActions()),
-          selection_(owner.view()), placement_(editingTable()), wireEditor_(editingTable()), eraser_(editingTable()),
-          meterHandles_(editingTable()), simulation(owner.view(), owner.audio_, simulationCallbacks()),
+          selection_(owner.view(), [this] { return marzelUI_.openMenuAreas(); }), placement_(editingTable()),
+          wireEditor_(editingTable()), eraser_(editingTable()), meterHandles_(editingTable()),
+          simulation(owner.view(), owner.audio_, simulationCallbacks()),
           modes(owner.workspace_, owner.view(), selection_, simulation),
           document(owner.view(), modes, marzelUI_, owner.storage_)
     {
@@ -44,6 +45,10 @@ public:
         for (Signal<>* news : {&placement_.pickedUp, &modes.changed, &document.changed})
             links_.push_back(news->connect([this] { updateMenu(); }));
         links_.push_back(meterHandles_.probeMoved.connect([this] { simulation.circuitShapeChanged(); }));
+        // A menu keeps the news that a sub-menu opened to itself, but the root hears it on its way there.
+        const auto keepClear = [this] { selection_.keepClear(); };
+        for (const auto news : {TileMenuEvent::OPENED, TileMenuEvent::CLOSED})
+            links_.push_back(marzelUI_.on(news, keepClear, Phase::Capture));
         updateMenu();
         updateSettingsMenu();
         modes.announceMode();

@@ -3,6 +3,7 @@
 #include "Private/Classes/MarzelUI/MarzelUtils.h"
 #include "platform/Stage.h"
 
+#include <array>
 #include <cmath>
 
 namespace voltara {
@@ -51,7 +52,7 @@ void DragToTrash::trashableItemMoved()
 {
     const auto item = drag_->item;
     placeItem(*item);
-    trashIcon_->reactTo(item->hitArea());
+    trashIcon_->reactTo(item->hitAreas());
     root_.dispatch(TrashableItemEvent(TrashableItemEvent::MOVE, *item));
 }
 
@@ -59,7 +60,7 @@ void DragToTrash::trashableItemUp(Event& release)
 {
     release.stopImmediatePropagation();
     const auto item = std::exchange(drag_, std::nullopt)->item;
-    const bool trashed = drop(item->hitArea());
+    const bool trashed = drop(item->hitAreas());
     if (trashed)
         dragPoint_.reset();
     root_.dispatch(TrashableItemEvent(TrashableItemEvent::UP, *item, trashed));
@@ -68,20 +69,20 @@ void DragToTrash::trashableItemUp(Event& release)
 void DragToTrash::dragTileMove(const DraggableTileEvent& event)
 {
     if (trashIcon_)
-        trashIcon_->reactTo(*event.item);
+        trashIcon_->reactTo(std::array<const Sprite*, 1>{event.item});
 }
 
 void DragToTrash::dragTileUp(DraggableTileEvent& event)
 {
-    event.trashed = drop(*event.item);
+    event.trashed = drop(std::array<const Sprite*, 1>{event.item});
     if (!event.instantiatedByUser)
         event.item->removeFromParent();
 }
 
-/// Says whether the can takes the item.
-bool DragToTrash::drop(const Sprite& item)
+/// Says whether the can takes the item that these areas stand for.
+bool DragToTrash::drop(std::span<const Sprite* const> areas)
 {
-    const bool trashed = trashIcon_ && trashIcon_->hitTestObject(item);
+    const bool trashed = trashIcon_ && trashIcon_->isUnder(areas);
     if (trashed)
         trashIcon_->eatTrash([this] { focusInterface(); });
     else

@@ -30,7 +30,7 @@ private:
     void trashableItemUp(Event& release);
     void dragTileMove(const DraggableTileEvent& event);
     void dragTileUp(DraggableTileEvent& event);
-    bool drop(const Sprite& item);
+    bool drop(std::span<const Sprite* const> areas);
     void addTrashIcon();
     void killTrashIcon();
     void focusInterface();

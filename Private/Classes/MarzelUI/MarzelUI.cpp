@@ -4,6 +4,8 @@
 #include "platform/Drawing.h"
 #include "platform/Stage.h"
 
+#include <algorithm>
+
 namespace voltara {
 namespace {
 
@@ -71,6 +73,14 @@ void MarzelUI::updateBlurredBackground()
 {
     if (const auto menu = std::ranges::find_if(tileMenus_, &TileMenu::open); menu != tileMenus_.end())
         (*menu)->updateBlurredBackground();
+}
+
+std::vector<QRectF> MarzelUI::openMenuAreas() const
+{
+    std::vector<QRectF> areas;
+    for (const TileMenu* menu : tileMenus_)
+        std::ranges::copy(menu->openAreas(), std::back_inserter(areas));
+    return areas;
 }
 
 void MarzelUI::addAlertbox(std::shared_ptr<Alertbox> alertbox)

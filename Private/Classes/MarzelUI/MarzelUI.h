@@ -33,6 +33,9 @@ public:
     /// The item of the present or last drag; null once that is gone.
     Sprite* trashableItem() const { return dragToTrash_.item(); }
 
+    /// Where on the stage the open menus lie.
+    std::vector<QRectF> openMenuAreas() const;
+
     void openSaveOrSaveAsDialogue(const QString& name) override;
     void openSaveAsDialogue() override;
     void openLoadDialogue(const QStringList& names) override;

@@ -4,6 +4,8 @@
 #include "platform/Drawing.h"
 #include "platform/InputEvents.h"
 
+#include <algorithm>
+
 namespace voltara {
 namespace {
 
@@ -116,6 +118,19 @@ void TileMenu::layoutItems()
     const QSizeF blocked =
         horizontal ? QSizeF(last.right(), tileWidthAndHeight) : QSizeF(tileWidthAndHeight, last.bottom());
     mouseBlocker_.setGraphic(Drawing::rectangle({{0, 0}, blocked}, Qt::transparent));
+}
+
+std::vector<QRectF> TileMenu::openAreas() const
+{
+    if (!open_)
+        return {};
+    std::vector<QRectF> areas{mouseBlocker_.stageBounds()};
+    for (const MenuItem* item : items_)
+        if (const auto* subMenu = dynamic_cast<const TileMenu*>(item))
+            std::ranges::copy(subMenu->openAreas(), std::back_inserter(areas));
+        else
+            areas.push_back(item->stageBounds());
+    return areas;
 }
 
 void TileMenu::applyColour(QRgb)

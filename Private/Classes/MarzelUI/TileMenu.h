@@ -22,6 +22,9 @@ public:
     void addItem(const std::shared_ptr<TileMenu>& subMenu);
 
     bool open() const { return open_; }
+    /// Where on the stage the open menu and its open sub-menus lie, a rectangle for each row or column and for each
+    /// item; nothing while it is closed.
+    std::vector<QRectF> openAreas() const;
     /// The sub-menus are only hidden: they close at the next toggle.
     void close();
     /// Rebuilds the backing panels, down the chain of open sub-menus.

@@ -1,5 +1,7 @@
 #include "Private/Classes/MarzelUI/TrashCan.h"
 
+#include <algorithm>
+
 namespace voltara {
 
 TrashCan::TrashCan(Clock& clock) : Picture("TrashIcon"), clock_(clock)
@@ -7,9 +9,14 @@ TrashCan::TrashCan(Clock& clock) : Picture("TrashIcon"), clock_(clock)
     setPosition(19, 29);
 }
 
-void TrashCan::reactTo(const Sprite& item)
+bool TrashCan::isUnder(std::span<const Sprite* const> areas) const
 {
-    const bool over = hitTestObject(item);
+    return std::ranges::any_of(areas, [this](const Sprite* area) { return hitTestObject(*area); });
+}
+
+void TrashCan::reactTo(std::span<const Sprite* const> areas)
+{
+    const bool over = isUnder(areas);
     const bool openOrOpening = currentLabel() == "openLid" || currentLabel() == "lidOpen";
     if (over != openOrOpening)
         gotoAndPlay(over ? "openLid" : "closeLid", clock_);

@@ -1,4 +1,6 @@
+#include "Private/Classes/MarzelUI/MarzelUI.h"
 #include "Private/Classes/MarzelUI/Tile.h"
+#include "Private/Classes/MarzelUI/TrashCan.h"
 #include "app/board/ComponentInfoPopup.h"
 #include "app/board/Sounds.h"
 #include "tests/app/support/BoardInvariants.h"
@@ -47,6 +49,13 @@ TEST_F(Placing, EveryTypeCanBeDraggedOutTurnedAskedAboutMovedAndTrashedInBothVie
             user.wait(1000);
         }
     }
+}
+
+TEST_F(Placing, APartGoesIntoTheCanWhereverItsBodyLiesOverIt)
+{
+    EXPECT_FALSE(user.dragOut("battery9V", {92, 20})); // Its body over the can's right edge, its leads beside it.
+    EXPECT_THAT(user.audio.takePlayed(), ElementsAre(warning)) << "once, as it is thrown away";
+    EXPECT_EQ(user.all<TrashCan>().at(0)->currentLabel(), "closeLid");
 }
 
 TEST_F(Placing, ARefusedDropDeletesANewComponentAndReturnsAPlacedOne)
@@ -161,6 +170,31 @@ TEST_F(Placing, TheRotationControlStandsUprightBesideTheTurnedPartAndClearOfItsT
     }
 }
 
+TEST_F(Placing, TheRotationControlOfAPartBesideTheOpenMenusKeepsClearOfThem)
+{
+    const auto meets = [](const QRectF& area, const std::vector<QRectF>& areas) {
+        return std::ranges::any_of(areas, [&](const QRectF& other) { return area.intersects(other); });
+    };
+    int besideTheMenus = 0;
+    // One of each menu, next to the Components menu and the part's own, which stay open.
+    for (const std::string_view key : {"battery9V", "SPSTSwitch", "lampClear5W", "resistor10Ohm",
+                                       "variableResistor10Ohm", "fuse7_5A", "capacitor1Farad", "motor"})
+        for (const int row : {1, 5, 6, 7})
+            for (int column = 1; column <= 22; ++column) {
+                const Component* part = user.dragOut(key, hole(row, column));
+                if (!part)
+                    continue; // It does not fit there.
+                const std::vector<QRectF> menus = user.tileAreas();
+                if (!meets(user.view().viewOf(*part).bodyBounds(), menus)) {
+                    ++besideTheMenus;
+                    EXPECT_FALSE(meets(user.find("infoBtn")->parent()->stageBounds(), menus))
+                        << key << " at row " << row << ", column " << column;
+                }
+                user.startWith("*");
+            }
+    EXPECT_GT(besideTheMenus, 150);
+}
+
 TEST_F(Placing, ThePopupOpensTowardsTheRoomThatThereIs)
 {
     struct Case {
@@ -229,6 +263,120 @@ TEST_F(Placing, AMetersBodyAndProbesMoveByThemselves)
     const QPointF black = user.gripOn(*user.find("blackProbeBtn"));
     user.drag(black, black + QPointF(2000, -75));
     EXPECT_EQ(user.circuit(), "|multimeter,424,304,0,33,100,0,0,560,-80,voltmeter*");
+}
+
+/// The spots round the trash can at which a part may be let go: every 10 px over the stage's corner, out to 200 px
+/// beyond the can.
+std::vector<QPointF> spotsRoundTheCan()
+{
+    std::vector<QPointF> spots;
+    for (int x = 0; x <= 320; x += 10)
+        for (int y = 0; y <= 320; y += 10)
+            spots.emplace_back(x, y);
+    return spots;
+}
+
+/// From how many of those spots each type went into the can, at rotations 0, 90, 180 and -90, while the can tested
+/// only the first zone, and the zones were as they had been before they were redrawn to let neighbours share holes.
+/// The car battery's are those of its upright drawing, which came just before then and is half as wide as the one
+/// before it.
+const std::map<std::string_view, std::array<int, 4>> formerSpotsThatTrash{
+    {"battery1_5V", {266, 294, 266, 294}},
+    {"battery6V", {320, 324, 285, 306}},
+    {"battery9V", {300, 289, 285, 288}},
+    {"battery12V", {255, 340, 330, 255}},
+    {"pushToMakeSwitch", {168, 182, 168, 182}},
+    {"pushToBreakSwitch", {168, 182, 168, 182}},
+    {"SPSTSwitch", {168, 182, 168, 182}},
+    {"SPDTSwitch", {216, 221, 216, 221}},
+    {"DPSTSwitch", {216, 221, 216, 221}},
+    {"DPDTSwitch", {288, 299, 288, 299}},
+    {"thermalSwitch", {210, 238, 210, 238}},
+    {"relay", {345, 357, 345, 357}},
+    {"lampClear5W", {168, 182, 168, 182}},
+    {"lampClear10W", {168, 182, 168, 182}},
+    {"lampClear20W", {168, 182, 168, 182}},
+    {"lampRed10W", {168, 182, 168, 182}},
+    {"lampYellow10W", {168, 182, 168, 182}},
+    {"lampBlue10W", {168, 182, 168, 182}},
+    {"resistor10Ohm", {156, 156, 156, 156}},
+    {"resistor50Ohm", {156, 156, 156, 156}},
+    {"resistor100Ohm", {156, 156, 156, 156}},
+    {"resistor500Ohm", {156, 156, 156, 156}},
+    {"resistor1kOhm", {156, 156, 156, 156}},
+    {"resistor5kOhm", {156, 156, 156, 156}},
+    {"resistor10kOhm", {156, 156, 156, 156}},
+    {"variableResistor10Ohm", {255, 255, 255, 255}},
+    {"variableResistor25Ohm", {255, 255, 255, 255}},
+    {"variableResistor50Ohm", {255, 255, 255, 255}},
+    {"variableResistor100Ohm", {255, 255, 255, 255}},
+    {"variableResistor1kOhm", {255, 255, 255, 255}},
+    {"variableResistor10kOhm", {255, 255, 255, 255}},
+    {"fuse0_5A", {238, 266, 238, 266}},
+    {"fuse1A", {238, 266, 238, 266}},
+    {"fuse1_5A", {238, 266, 238, 266}},
+    {"fuse2A", {238, 266, 238, 266}},
+    {"fuse3A", {238, 266, 238, 266}},
+    {"fuse4A", {238, 266, 238, 266}},
+    {"fuse5A", {238, 266, 238, 266}},
+    {"fuse7_5A", {210, 238, 210, 238}},
+    {"fuse10A", {210, 238, 210, 238}},
+    {"fuse0_5ACB", {238, 266, 238, 266}},
+    {"fuse1ACB", {238, 266, 238, 266}},
+    {"fuse5ACB", {238, 266, 238, 266}},
+    {"fuse10ACB", {238, 266, 238, 266}},
+    {"capacitor500Micro", {210, 238, 210, 238}},
+    {"capacitor1Milli", {210, 238, 210, 238}},
+    {"capacitor5Milli", {210, 238, 210, 238}},
+    {"capacitor50Milli", {210, 238, 210, 238}},
+    {"capacitor100Milli", {210, 238, 210, 238}},
+    {"capacitor500Milli", {210, 238, 210, 238}},
+    {"capacitor1Farad", {210, 238, 210, 238}},
+    {"buzzer", {240, 255, 240, 255}},
+    {"heater", {285, 294, 285, 294}},
+    {"motor", {192, 312, 288, 182}}};
+
+/// The tile root's trash can, and the pictures of parts that it is given to drag.
+class TrashCanReach : public testing::Test, public Scene {
+protected:
+    TrashCanReach()
+    {
+        root.listen(TrashableItemEvent::UP, [this](const TrashableItemEvent& event) { trashed_ = event.trashed; });
+    }
+
+    /// Held where a new one is held, turned with it.
+    int spotsThatTrash(const ComponentType& type, int quarterTurns)
+    {
+        Component component(1, type);
+        component.setRotation(90 * quarterTurns);
+        const auto view = std::make_shared<ComponentView>(component, workspace_);
+        view->refresh();
+        int count = 0;
+        for (const QPointF spot : spotsRoundTheCan()) {
+            press({900, 700});
+            root.setTrashableItemDragPoint(toQt(type.layout.pickup.turned(quarterTurns)));
+            root.setTrashableItem(view);
+            moveTo(spot);
+            release();
+            count += trashed_;
+        }
+        view->removeFromParent();
+        return count;
+    }
+
+    MarzelUI& root = (loadLanguage(), stage.add<MarzelUI>(clock));
+
+private:
+    const Workspace workspace_;
+    bool trashed_ = false;
+};
+
+TEST_F(TrashCanReach, TakesEveryTypeFromAtLeastAsManySpotsAsBeforeTheZonesWereRedrawn)
+{
+    for (const ComponentType& type : catalogue().first(54))
+        for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns)
+            EXPECT_GE(spotsThatTrash(type, quarterTurns), formerSpotsThatTrash.at(type.key)[quarterTurns])
+                << type.key << " turned " << 90 * quarterTurns << " degrees clockwise";
 }
 
 } // namespace

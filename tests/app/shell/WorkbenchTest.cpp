@@ -71,6 +71,25 @@ TEST(Modes, RunModeTakesTheMoveToolAndShowsPicturesUntilItEnds)
     EXPECT_TRUE(user.find("symbol") && !user.find("body"));
 }
 
+TEST(Menus, OneThatOpensOverTheRotationControlPutsItAsideUntilItCloses)
+{
+    User user;
+    user.dragOut("resistor10Ohm", hole(17, 14));
+    const Sprite& control = *user.find("infoBtn")->parent();
+    const auto isCovered = [&] {
+        return std::ranges::any_of(user.tileAreas(),
+                                   [&](const QRectF& area) { return area.intersects(control.stageBounds()); });
+    };
+    const QPointF beside = control.position();
+    EXPECT_FALSE(isCovered());
+
+    user.choose("FUSES_AND_CIRCUIT_BREAKERS");
+    EXPECT_FALSE(isCovered());
+    user.choose("FUSES_AND_CIRCUIT_BREAKERS");
+    EXPECT_EQ(control.position(), beside);
+    EXPECT_TRUE(user.find("infoBtn")) << "still selected";
+}
+
 TEST(Settings, ChangeTheBoardAtOnceAndStayOpenUntilClosed)
 {
     User user;

@@ -72,12 +72,27 @@ void User::closeMenus()
     stage.dispatch(MouseEvent(MouseEvent::DOWN, {}));
 }
 
+std::vector<QRectF> User::tileAreas() const
+{
+    std::vector<QRectF> areas;
+    for (const Sprite* shown : all<Sprite>())
+        if ((dynamic_cast<const Tile*>(shown) || dynamic_cast<const TileGroup*>(shown)) && shown->isShowing())
+            areas.push_back(shown->stageBounds());
+    return areas;
+}
+
 Component* User::place(std::string_view key, QPointF at)
+{
+    Component* placed = dragOut(key, at);
+    closeMenus();
+    return placed;
+}
+
+Component* User::dragOut(std::string_view key, QPointF at)
 {
     const ComponentType& type = *findComponentType(key);
     const int before = board().countOf(type.family);
     drag(centreOf(reveal(key)), at + toQt(type.layout.pickup));
-    closeMenus();
     if (board().countOf(type.family) <= before)
         return nullptr;
     return type.family == Family::Multimeter ? board().multimeters().back().get() : board().components().back().get();

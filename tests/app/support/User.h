@@ -45,11 +45,15 @@ public:
     void toggleMode() { choose("editRunToggleTile"); }
     /// Closes the menus with a click beside them.
     void closeMenus();
+    /// Where on the stage tiles and groups of tiles show.
+    std::vector<QRectF> tileAreas() const;
 
     // The board
 
     /// Drags a new component out of its menu, and drops its first terminal there. Null if it did not stay.
     Component* place(std::string_view key, QPointF at);
+    /// The same, but leaves the menus open, as they stay after a drag.
+    Component* dragOut(std::string_view key, QPointF at);
     void drawWire(QPointF from, QPointF to);
     /// A spot at which the mouse finds this sprite, or one within it.
     QPointF gripOn(const Sprite& sprite);

@@ -70,17 +70,24 @@ TEST_F(DragToTrashTest, TheLidFollowsTheItemAndTheInterfaceReturnsOnlyOnceTheCan
     EXPECT_THAT(all<TrashCan>(), IsEmpty());
 }
 
-TEST_F(DragToTrashTest, OnlyTheHitAreaCounts)
+TEST_F(DragToTrashTest, OnlyTheHitAreasCountAndAnyOfThemWillDo)
 {
     Sprite& zone = item->add(Drawing::rectangle({200, 0, 10, 10}, Qt::transparent));
-    item->setHitArea(zone);
+    item->addHitArea(zone);
     root.setTrashableItemDragPoint({0, 0});
     pickUp();
     dropAt(onCan);
     zone.setX(-400);
     pickUp();
     dropAt(onCan + QPointF(200, 0));
-    EXPECT_THAT(drops, ElementsAre(false, true));
+
+    item->addHitArea(item->add(Drawing::rectangle({0, -300, 10, 10}, Qt::transparent)));
+    root.setTrashableItemDragPoint({0, 0});
+    pickUp();
+    moveTo(onCan + QPointF(0, 300));
+    EXPECT_EQ(lid(), "openLid");
+    release();
+    EXPECT_THAT(drops, ElementsAre(false, true, true));
 }
 
 TEST_F(DragToTrashTest, ADragBegunWhileTheCanEatsGetsAFreshCanWhoseLidOpens)
