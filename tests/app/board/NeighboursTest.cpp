@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bitset>
+#include <list>
 #include <map>
 #include <ranges>
 
@@ -18,16 +20,29 @@ constexpr int screwRadius = 7;
 constexpr int overlapSide = 8;   ///< Bodies that share less than such a square look only touching.
 constexpr int coveredScrew = 16; ///< Pixels of a screw that a body may hide with its soft edge.
 constexpr std::array rotations{0, 90, 180, -90};
+constexpr int terminalRadius = 9; ///< A terminal's ring, with the screw that shows through it.
+constexpr int apart = 6;          ///< Pictures at least so far apart would never be taken for touching.
 
 /// Where a picture paints at least half opaque, in its parent's whole pixels.
 class Mask {
 public:
+    static constexpr int maxWidth = 512;
+    /// The pixels of a row, from the left of the area.
+    using Row = std::bitset<maxWidth>;
+
     Mask() = default;
-    Mask(QRect area) : area_(area), bits_(std::size_t(area.width()) * area.height()) {}
+    Mask(QRect area) : area_(area), rows_(std::size_t(std::max(area.height(), 0)))
+    {
+        EXPECT_LE(area.width(), maxWidth);
+    }
 
     QRect area() const { return area_; }
-    bool at(int x, int y) const { return area_.contains(x, y) && bits_[index(x, y)]; }
-    void set(int x, int y, bool on = true) { bits_[index(x, y)] = on; }
+    bool at(int x, int y) const { return area_.contains(x, y) && rows_[y - area_.top()][x - area_.left()]; }
+    void set(int x, int y, bool on = true)
+    {
+        if (area_.contains(x, y))
+            rows_[y - area_.top()][x - area_.left()] = on;
+    }
     bool operator==(const Mask&) const = default;
 
     /// Keeps only what a square of that side fits in whole.
@@ -62,17 +77,36 @@ public:
             }
         return largest;
     }
+    /// Whether both cover a pixel, the other shifted by `offset`.
+    bool meets(const Mask& other, QPoint offset) const
+    {
+        const QRect common = area_ & other.area_.translated(offset);
+        for (int y = common.top(); y <= common.bottom(); ++y)
+            if ((row(y, common.left()) & other.row(y - offset.y(), common.left() - offset.x())).any())
+                return true;
+        return false;
+    }
     /// Whether a square of that side fits in what both cover, the other shifted by `offset`.
     bool sharesSquare(const Mask& other, QPoint offset, int side) const
     {
         const QRect common = area_ & other.area_.translated(offset);
-        if (common.width() < side || common.height() < side)
-            return false;
-        Mask both(common);
-        for (int y = common.top(); y <= common.bottom(); ++y)
-            for (int x = common.left(); x <= common.right(); ++x)
-                both.set(x, y, at(x, y) && other.at(x - offset.x(), y - offset.y()));
-        return both.fitting(side).any();
+        Row column; // Where the rows so far, up to `side` of them, hold a run of `side` pixels.
+        std::vector<Row> runs;
+        for (int y = common.top(); y <= common.bottom(); ++y) {
+            const Row both = row(y, common.left()) & other.row(y - offset.y(), common.left() - offset.x());
+            Row run = both;
+            for (int shift = 1; shift < side; ++shift)
+                run &= both >> shift;
+            runs.push_back(run);
+            if (int(runs.size()) < side)
+                continue;
+            column.set();
+            for (auto last = runs.end() - side; last != runs.end(); ++last)
+                column &= *last;
+            if (column.any())
+                return true;
+        }
+        return false;
     }
     int countWithin(QPoint centre, int radius) const
     {
@@ -82,59 +116,77 @@ public:
                 count += x * x + y * y <= radius * radius && at(centre.x() + x, centre.y() + y);
         return count;
     }
+    void setWithin(QPoint centre, int radius)
+    {
+        for (int y = -radius; y <= radius; ++y)
+            for (int x = -radius; x <= radius; ++x)
+                if (x * x + y * y <= radius * radius)
+                    set(centre.x() + x, centre.y() + y);
+    }
     void clearWithin(QPoint centre, int radius)
     {
         for (int y = -radius; y <= radius; ++y)
             for (int x = -radius; x <= radius; ++x)
-                if (x * x + y * y <= radius * radius && area_.contains(centre + QPoint(x, y)))
+                if (x * x + y * y <= radius * radius)
                     set(centre.x() + x, centre.y() + y, false);
+    }
+    /// Adds every pixel nearer than `distance` to one that it covers.
+    Mask grownBy(int distance) const
+    {
+        Mask grown(area_.adjusted(-distance, -distance, distance, distance));
+        for (int y = area_.top(); y <= area_.bottom(); ++y) {
+            const Row line = row(y, grown.area_.left());
+            for (int dy = 1 - distance; dy < distance; ++dy) {
+                Row wide = line;
+                for (int dx = 1; dx * dx + dy * dy < distance * distance; ++dx)
+                    wide |= line << dx | line >> dx;
+                grown.rows_[y + dy - grown.area_.top()] |= wide;
+            }
+        }
+        return grown;
     }
 
 private:
-    std::size_t index(int x, int y) const
+    /// The pixels of a row from `left` on; none outside the area.
+    Row row(int y, int left) const
     {
-        return std::size_t(y - area_.top()) * area_.width() + std::size_t(x - area_.left());
+        if (y < area_.top() || y > area_.bottom())
+            return {};
+        const Row& bits = rows_[y - area_.top()];
+        return left >= area_.left() ? bits >> (left - area_.left()) : bits << (area_.left() - left);
     }
-    bool any() const { return std::ranges::find(bits_, true) != bits_.end(); }
     /// The top left corners of the squares that fit.
     Mask fitting(int side) const
     {
         Mask corners(area_);
-        // Counts of set pixels above and to the left of each, the sums of a summed-area table.
-        const int w = area_.width() + 1;
-        std::vector<int> sums(std::size_t(w) * (area_.height() + 1));
-        for (int y = 0; y < area_.height(); ++y)
-            for (int x = 0; x < area_.width(); ++x)
-                sums[(y + 1) * w + x + 1] = sums[y * w + x + 1] + sums[(y + 1) * w + x] - sums[y * w + x] +
-                                            bits_[std::size_t(y) * area_.width() + x];
-        for (int y = 0; y + side <= area_.height(); ++y)
-            for (int x = 0; x + side <= area_.width(); ++x)
-                if (sums[(y + side) * w + x + side] - sums[y * w + x + side] - sums[(y + side) * w + x] +
-                        sums[y * w + x] ==
-                    side * side)
-                    corners.bits_[std::size_t(y) * area_.width() + x] = true;
+        for (int y = area_.top(); y + side - 1 <= area_.bottom(); ++y) {
+            Row square;
+            square.set();
+            for (int dy = 0; dy < side; ++dy)
+                for (int dx = 0; dx < side; ++dx)
+                    square &= row(y + dy, area_.left()) >> dx;
+            corners.rows_[y - area_.top()] = square;
+        }
         return corners;
     }
     Mask grown(int side) const
     {
         Mask grown(area_);
+        const Row inside = ~Row() >> (maxWidth - area_.width());
         for (int y = area_.top(); y <= area_.bottom(); ++y)
-            for (int x = area_.left(); x <= area_.right(); ++x)
-                if (at(x, y))
-                    for (int dy = 0; dy < side; ++dy)
-                        for (int dx = 0; dx < side; ++dx)
-                            grown.set(x + dx, y + dy);
+            for (int dy = 0; dy < side && y + dy <= area_.bottom(); ++dy)
+                for (int dx = 0; dx < side; ++dx)
+                    grown.rows_[y + dy - area_.top()] |= rows_[y - area_.top()] << dx & inside;
         return grown;
     }
 
     QRect area_;
-    std::vector<bool> bits_;
+    std::vector<Row> rows_;
 };
 
 /// What a component paints opaquely in the component view, with its first terminal at the origin.
-Mask inkOf(const std::shared_ptr<ComponentView>& sprite)
+Mask inkOf(const std::shared_ptr<ComponentView>& sprite, QRect area)
 {
-    const QRect area = sprite->bounds().toAlignedRect();
     const QImage black = Scene::paintedOn(sprite, area, Qt::black);
     const QImage white = Scene::paintedOn(sprite, area, Qt::white);
     Mask ink(area);
@@ -157,7 +209,7 @@ Mask bodyOf(const ComponentType& type, int rotation)
         auto view = std::make_shared<ComponentView>(component, workspace);
         view->refresh();
         view->part("constructOutline").setVisible(false);
-        Mask ink = inkOf(view);
+        Mask ink = inkOf(view, view->bounds().toAlignedRect());
         for (const AnchorPoint& point : component.points())
             ink.clearWithin(toQt(point.position).toPoint(), ringRadius);
         if (body.area().isNull())
@@ -170,30 +222,123 @@ Mask bodyOf(const ComponentType& type, int rotation)
     return body.opened(leadWidth).largestPiece();
 }
 
+/// All that a component draws at least half opaque in any of its states, and a terminal's ring round each of its
+/// terminals, with its first terminal at the origin.
+struct Drawing {
+    Mask ink;
+    Mask surroundings; ///< What lies nearer than `apart` to the ink.
+    std::vector<QPoint> terminals;
+
+    bool operator==(const Drawing& other) const { return ink == other.ink && terminals == other.terminals; }
+};
+
+Drawing drawingOf(const ComponentType& type, int rotation)
+{
+    const Workspace workspace;
+    std::list<Component> components;
+    std::vector<std::shared_ptr<ComponentView>> views;
+    for (const State state : statesOf(type)) {
+        Component& component = components.emplace_back(1, type);
+        component.setRotation(rotation);
+        component.setState(state);
+        views.push_back(std::make_shared<ComponentView>(component, workspace));
+        views.back()->refresh();
+        views.back()->part("constructOutline").setVisible(false);
+    }
+    Drawing drawing;
+    QRect area;
+    for (const AnchorPoint& point : components.front().points()) {
+        drawing.terminals.push_back(toQt(point.position).toPoint());
+        area |= QRect(-terminalRadius, -terminalRadius, 2 * terminalRadius + 1, 2 * terminalRadius + 1)
+                    .translated(drawing.terminals.back());
+    }
+    for (const auto& view : views)
+        area |= view->bounds().toAlignedRect();
+    drawing.ink = Mask(area);
+    for (const auto& view : views) {
+        const Mask ink = inkOf(view, area);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (ink.at(x, y))
+                    drawing.ink.set(x, y);
+    }
+    for (const QPoint terminal : drawing.terminals)
+        drawing.ink.setWithin(terminal, terminalRadius);
+    drawing.surroundings = drawing.ink.grownBy(apart);
+    return drawing;
+}
+
+bool contains(const std::vector<QPoint>& points, QPoint point)
+{
+    return std::ranges::find(points, point) != points.end();
+}
+
+/// How two drawings meet, the second with its first terminal `offset` from the first's.
+struct Meeting {
+    bool onTerminal = false; ///< Either lies on a terminal of the other's that it does not share.
+    bool onBody = false;     ///< With no hole shared, they share a square that looks like one lying on the other.
+    bool near = false;       ///< They lie nearer than `apart`.
+};
+
+Meeting meetingOf(const Drawing& first, const Drawing& second, QPoint offset)
+{
+    if (!first.surroundings.area().intersects(second.ink.area().translated(offset)))
+        return {};
+    const auto onTerminalOf = [](const Drawing& some, const Drawing& other, QPoint shift) {
+        return std::ranges::any_of(other.terminals, [&](QPoint terminal) {
+            terminal += shift;
+            return !contains(some.terminals, terminal) && some.ink.countWithin(terminal, terminalRadius);
+        });
+    };
+    const bool shareAHole = std::ranges::any_of(
+        second.terminals, [&](QPoint terminal) { return contains(first.terminals, terminal + offset); });
+    return {.onTerminal = onTerminalOf(first, second, offset) || onTerminalOf(second, first, -offset),
+            .onBody = !shareAHole && first.ink.sharesSquare(second.ink, offset, overlapSide),
+            .near = first.surroundings.meets(second.ink, offset)};
+}
+
+/// All that the rules see of a type, at each rotation: its zones, and its terminals with their slots and span.
+struct RuleInputs {
+    std::vector<std::vector<QRectF>> zones;
+    std::vector<std::vector<QPointF>> terminals;
+    std::vector<std::vector<std::pair<Vec2, int>>> points;
+    std::optional<std::array<int, 2>> span;
+    bool isMultimeter = false;
+
+    bool operator==(const RuleInputs&) const = default;
+};
+
+RuleInputs ruleInputsOf(const ComponentType& type)
+{
+    const Workspace workspace;
+    Component component(1, type);
+    ComponentView view(component, workspace);
+    RuleInputs inputs{.span = type.layout.span, .isMultimeter = component.isMultimeter()};
+    for (const int rotation : rotations) {
+        component.setRotation(rotation);
+        view.refresh();
+        inputs.zones.push_back(view.exclusionZones());
+        inputs.terminals.push_back(view.terminalPositions());
+        inputs.points.emplace_back();
+        for (const AnchorPoint& point : component.points())
+            inputs.points.back().emplace_back(point.position, point.branchIndex);
+    }
+    return inputs;
+}
+
 class Neighbours : public testing::Test {
 protected:
     static constexpr int row = 10, column = 11;
-    static constexpr int reach = 5; ///< Holes from the first in each direction.
-
-    Neighbours()
-    {
-        for (const ComponentType& type : catalogue().first(54))
-            for (const int rotation : rotations) {
-                Mask body = bodyOf(type, rotation);
-                auto same = std::ranges::find(bodies_, body);
-                if (same == bodies_.end())
-                    same = bodies_.insert(bodies_.end(), std::move(body));
-                bodyIndex_[{&type, rotation}] = int(same - bodies_.begin());
-            }
-    }
+    static constexpr int reach = 5;               ///< Holes from the first in each direction.
+    static constexpr int offsets = 2 * reach + 1; ///< Across and down.
 
     /// Whether either body lies over the other's body or terminals, the second with its first terminal `offset`
     /// from the first's.
     bool picturesClash(const Component& first, const Component& second)
     {
         const QPoint offset = toQt(second.position() - first.position()).toPoint();
-        const int a = bodyIndex_.at({&first.type(), first.rotation()});
-        const int b = bodyIndex_.at({&second.type(), second.rotation()});
+        const int a = bodyIndex(first.type(), first.rotation());
+        const int b = bodyIndex(second.type(), second.rotation());
         const auto key = std::tuple(a, b, offset.x(), offset.y());
         if (const auto known = clashes_.find(key); known != clashes_.end())
             return known->second;
@@ -208,17 +353,74 @@ protected:
         return clashes_[key] = clash;
     }
 
+    /// How the drawings of two types meet, the second at `offset` from the first.
+    Meeting meetingOf(const ComponentType& first, int firstRotation, const ComponentType& second, int rotation,
+                      QPoint offset)
+    {
+        const int a = drawingIndex(first, firstRotation);
+        const int b = drawingIndex(second, rotation);
+        const std::size_t key = (std::size_t(a) * maxDrawings + b) * offsets * offsets +
+                                (offset.y() / holeSpacing + reach) * offsets + offset.x() / holeSpacing + reach;
+        if (meetings_.empty())
+            meetings_.resize(std::size_t(maxDrawings) * maxDrawings * offsets * offsets);
+        if (!meetings_[key])
+            meetings_[key] = voltara::meetingOf(drawings_[a], drawings_[b], offset);
+        return *meetings_[key];
+    }
+
+    /// Whether the rules accept the second beside the first, by its rotation and offset in holes. Types that the
+    /// rules see alike are tried once.
+    enum class Verdict { Accepted, RefusedForThePictures, RefusedForTheHoles };
+    const std::vector<Verdict>& verdicts(const ComponentType& first, int firstRotation, const ComponentType& second);
+
+private:
+    static constexpr int maxDrawings = 54 * rotations.size();
+
+    int ruleInputsIndex(const ComponentType& type)
+    {
+        return indexOf(ruleInputs_, ruleInputsIndex_, &type, [&] { return ruleInputsOf(type); });
+    }
+    int bodyIndex(const ComponentType& type, int rotation)
+    {
+        return indexOf(bodies_, bodyIndex_, std::pair(&type, (rotation + 360) % 360),
+                       [&] { return bodyOf(type, rotation); });
+    }
+    int drawingIndex(const ComponentType& type, int rotation)
+    {
+        return indexOf(drawings_, drawingIndex_, std::pair(&type, (rotation + 360) % 360),
+                       [&] { return drawingOf(type, rotation); });
+    }
+    /// Equal pictures share one entry, so that what is known of one holds for the others.
+    template <class T, class Key>
+    static int indexOf(std::vector<T>& all, std::map<Key, int>& indices, const Key& key, const auto& make)
+    {
+        if (const auto known = indices.find(key); known != indices.end())
+            return known->second;
+        T made = make();
+        auto same = std::ranges::find(all, made);
+        if (same == all.end())
+            same = all.insert(all.end(), std::move(made));
+        return indices[key] = int(same - all.begin());
+    }
+
     std::vector<Mask> bodies_;
     std::map<std::pair<const ComponentType*, int>, int> bodyIndex_;
     std::map<std::tuple<int, int, int, int>, bool> clashes_;
+    std::vector<Drawing> drawings_;
+    std::map<std::pair<const ComponentType*, int>, int> drawingIndex_;
+    std::vector<std::optional<Meeting>> meetings_;
+    std::vector<RuleInputs> ruleInputs_;
+    std::map<const ComponentType*, int> ruleInputsIndex_;
+    std::map<std::tuple<int, int, int>, std::vector<Verdict>> verdicts_;
 };
 
 /// Places the first at a hole, and tries the second at every hole around it and every rotation.
 class Trial {
 public:
-    Trial(const ComponentType& first, const ComponentType& second, Vec2 at)
+    Trial(const ComponentType& first, const ComponentType& second, Vec2 at, int firstRotation = 0)
         : first_(board_.createNewComponent(first)), second_(board_.createNewComponent(second))
     {
+        first_.setRotation(firstRotation);
         first_.moveTo(at);
         findHolesUnderPoints(board_, first_);
         attachComponentToBoard(board_, first_);
@@ -239,6 +441,8 @@ public:
             return *views_.at(&component);
         });
     }
+    /// Whether it was refused only for the pictures: its holes are there and free for it.
+    bool refusedForThePictures() const { return areComponentHolesValid(board_, second_); }
 
 private:
     const Workspace workspace_;
@@ -268,6 +472,67 @@ TEST_F(Neighbours, LookAsJoinedAsTheyAreWhereverTheRulesAcceptThem)
                     }
         }
     EXPECT_GT(accepted, 1'000'000);
+}
+
+const std::vector<Neighbours::Verdict>& Neighbours::verdicts(const ComponentType& first, int firstRotation,
+                                                             const ComponentType& second)
+{
+    const auto key = std::tuple(ruleInputsIndex(first), ruleInputsIndex(second), firstRotation);
+    if (const auto known = verdicts_.find(key); known != verdicts_.end())
+        return known->second;
+    const Vec2 at = firstHolePosition + Vec2{(column - 1) * holeSpacing, (row - 1) * holeSpacing};
+    Trial trial(first, second, at, firstRotation);
+    std::vector<Verdict> found;
+    for (const int rotation : rotations)
+        for (int down = -reach; down <= reach; ++down)
+            for (int across = -reach; across <= reach; ++across) {
+                const Vec2 offset{double(across * holeSpacing), double(down * holeSpacing)};
+                found.push_back(trial.accepts(at + offset, rotation) ? Verdict::Accepted
+                                : trial.refusedForThePictures()      ? Verdict::RefusedForThePictures
+                                                                     : Verdict::RefusedForTheHoles);
+            }
+    return verdicts_[key] = std::move(found);
+}
+
+/// Placements of one kind, and which pairs of types they come from.
+struct Tally {
+    int count = 0;
+    std::map<std::pair<std::string_view, std::string_view>, int> byTypes;
+
+    void add(const ComponentType& first, const ComponentType& second) { ++count, ++byTypes[{first.key, second.key}]; }
+    friend std::ostream& operator<<(std::ostream& out, const Tally& tally)
+    {
+        for (const auto& [types, count] : tally.byTypes)
+            out << "\n  " << types.second << " by " << types.first << ": " << count;
+        return out;
+    }
+};
+
+TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorOnABodyWhereverTheRulesAcceptThem)
+{
+    Tally onTerminal, onBody, refusedApart;
+    for (const ComponentType& first : catalogue().first(54))
+        for (const ComponentType& second : catalogue().first(54))
+            for (const int firstRotation : rotations) {
+                auto verdict = verdicts(first, firstRotation, second).begin();
+                for (const int rotation : rotations)
+                    for (int down = -reach; down <= reach; ++down)
+                        for (int across = -reach; across <= reach; ++across, ++verdict) {
+                            const Meeting meeting =
+                                meetingOf(first, firstRotation, second, rotation, QPoint(across, down) * holeSpacing);
+                            const bool accepted = *verdict == Verdict::Accepted;
+                            if (accepted && meeting.onTerminal)
+                                onTerminal.add(first, second);
+                            if (accepted && meeting.onBody)
+                                onBody.add(first, second);
+                            if (*verdict == Verdict::RefusedForThePictures && !meeting.near)
+                                refusedApart.add(first, second);
+                        }
+            }
+    EXPECT_EQ(onTerminal.count, 0) << onTerminal;
+    EXPECT_EQ(onBody.count, 0) << onBody;
+    // So many were refused before the clips, the switch blade and the battery's casing were kept off neighbours.
+    EXPECT_LE(refusedApart.count, 10'484) << refusedApart;
 }
 
 TEST_F(Neighbours, ShareAHoleEndToEndAndAtRightAngles)
