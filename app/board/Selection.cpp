@@ -21,12 +21,18 @@ constexpr double clearance = 16;
 constexpr double furthestShift = 120;
 constexpr double shiftStep = 10;
 
+/// The screw under a terminal, with room round it.
+QRectF screwAt(QPointF terminal)
+{
+    return {terminal - QPointF(screwRoom, screwRoom), QSizeF(2 * screwRoom, 2 * screwRoom)};
+}
+
 /// The body as shown, with the screws of its terminals.
 QRectF partBounds(const ComponentView& part)
 {
     QRectF bounds = part.bodyBounds();
     for (const QPointF terminal : part.terminalPositions())
-        bounds |= QRectF(terminal - QPointF(screwRoom, screwRoom), QSizeF(2 * screwRoom, 2 * screwRoom));
+        bounds |= screwAt(terminal);
     return bounds;
 }
 
@@ -51,22 +57,33 @@ QPointF rounded(QPointF point)
     return {std::round(point.x()), std::round(point.y())};
 }
 
-/// The first side with room for the whole control and clear of what covers the board; else the place nearest to a
-/// side, out from the part or along it, that is so; else the first side with room. `control` is the control's
-/// extent about its centre.
-QPointF controlPositionBeside(const QRectF& part, const QRectF& control, const std::vector<QRectF>& covered)
+/// What the control must keep clear of: where something covers the board, with room between, and the screws of
+/// other parts' terminals, which it would hide.
+struct Obstacles {
+    std::vector<QRectF> covered, screws;
+};
+
+/// The first side with room for the whole control and clear of the obstacles; else the place nearest to a side, out
+/// from the part or along it, that is so; else the same, clear only of what covers the board; else the first side
+/// with room. `control` is the control's extent about its centre.
+QPointF controlPositionBeside(const QRectF& part, const QRectF& control, const Obstacles& obstacles)
 {
-    const auto isClear = [&](QPointF place) {
-        const QRectF shown = control.translated(place).adjusted(-clearance, -clearance, clearance, clearance);
+    const auto meets = [](const std::vector<QRectF>& areas, const QRectF& shown) {
+        return std::ranges::any_of(areas, [&](const QRectF& area) { return area.intersects(shown); });
+    };
+    const auto isClear = [&](QPointF place, bool ofScrews) {
+        const QRectF shown = control.translated(place);
         return controlRoom.contains(place) &&
-               std::ranges::none_of(covered, [&](const QRectF& area) { return area.intersects(shown); });
+               !meets(obstacles.covered, shown.adjusted(-clearance, -clearance, clearance, clearance)) &&
+               !(ofScrews && meets(obstacles.screws, shown));
     };
     const std::array sides = sidesOf(part);
-    for (double shift = 0; shift <= furthestShift; shift += shiftStep)
-        for (const auto& [place, out] : sides)
-            for (const QPointF way : {out, QPointF(out.y(), out.x()), QPointF(-out.y(), -out.x())})
-                if (const QPointF moved = place + way * shift; isClear(moved))
-                    return rounded(moved);
+    for (const bool ofScrews : {true, false})
+        for (double shift = 0; shift <= furthestShift; shift += shiftStep)
+            for (const auto& [place, out] : sides)
+                for (const QPointF way : {out, QPointF(out.y(), out.x()), QPointF(-out.y(), -out.x())})
+                    if (const QPointF moved = place + way * shift; isClear(moved, ofScrews))
+                        return rounded(moved);
     const auto room = std::ranges::find_if(sides, [](const Side& side) { return controlRoom.contains(side.place); });
     return rounded(room != sides.end() ? room->place : sides[0].place);
 }
@@ -122,8 +139,13 @@ void Selection::turn(int degrees)
 
 void Selection::placeRotationControl()
 {
-    companion_->setPosition(controlPositionBeside(partBounds(view_.viewOf(*selectedComponent_)),
-                                                  companion_->localBounds(), coveredAreas_()));
+    Obstacles obstacles{.covered = coveredAreas_()};
+    for (const auto& other : view_.board().components())
+        if (other.get() != selectedComponent_)
+            for (const QPointF terminal : view_.viewOf(*other).terminalPositions())
+                obstacles.screws.push_back(screwAt(terminal));
+    companion_->setPosition(
+        controlPositionBeside(partBounds(view_.viewOf(*selectedComponent_)), companion_->localBounds(), obstacles));
 }
 
 void Selection::showComponentInfo()

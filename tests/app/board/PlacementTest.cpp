@@ -170,6 +170,32 @@ TEST_F(Placing, TheRotationControlStandsUprightBesideTheTurnedPartAndClearOfItsT
     }
 }
 
+TEST_F(Placing, TheRotationControlKeepsClearOfTheNeighboursTerminals)
+{
+    int beside = 0;
+    for (const std::string_view neighbour : {"DPSTSwitch", "DPDTSwitch", "relay", "resistor10Ohm", "battery9V"})
+        for (const std::string_view key :
+             {"resistor10Ohm", "lampClear5W", "capacitor500Micro", "SPSTSwitch", "battery1_5V", "motor"})
+            for (int down = -2; down <= 2; ++down)
+                for (int across = -2; across <= 2; ++across) {
+                    user.startWith("*");
+                    const Component* first = user.place(neighbour, hole(10, 11));
+                    const Component* part = user.place(key, hole(10 + down, 11 + across));
+                    if (!part)
+                        continue;
+                    ++beside;
+                    const QRectF control = user.find("infoBtn")->parent()->stageBounds();
+                    const QRectF body = user.view().viewOf(*part).bodyBounds();
+                    EXPECT_LT(QLineF(control.center(), body.center()).length(),
+                              (std::max(body.width(), body.height()) + control.width()) / 2 + 40)
+                        << "beside " << key;
+                    for (const AnchorPoint& point : first->points())
+                        EXPECT_FALSE(control.intersects(QRectF(toQt(point.position) - QPointF(9, 9), QSizeF(18, 18))))
+                            << key << " " << across << " across and " << down << " down from " << neighbour;
+                }
+    EXPECT_GT(beside, 100);
+}
+
 TEST_F(Placing, TheRotationControlOfAPartBesideTheOpenMenusKeepsClearOfThem)
 {
     const auto meets = [](const QRectF& area, const std::vector<QRectF>& areas) {
