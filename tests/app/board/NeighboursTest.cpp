@@ -44,6 +44,13 @@ public:
             rows_[y - area_.top()][x - area_.left()] = on;
     }
     bool operator==(const Mask&) const = default;
+    /// Adds what the other covers within this one's area.
+    Mask& operator|=(const Mask& other)
+    {
+        for (int y = area_.top(); y <= area_.bottom(); ++y)
+            rows_[y - area_.top()] |= other.row(y, area_.left()) & inside();
+        return *this;
+    }
 
     /// Keeps only what a square of that side fits in whole.
     Mask opened(int side) const { return fitting(side).grown(side); }
@@ -147,6 +154,8 @@ public:
     }
 
 private:
+    /// The pixels of a row that lie within the area.
+    Row inside() const { return ~Row() >> (maxWidth - area_.width()); }
     /// The pixels of a row from `left` on; none outside the area.
     Row row(int y, int left) const
     {
@@ -172,11 +181,10 @@ private:
     Mask grown(int side) const
     {
         Mask grown(area_);
-        const Row inside = ~Row() >> (maxWidth - area_.width());
         for (int y = area_.top(); y <= area_.bottom(); ++y)
             for (int dy = 0; dy < side && y + dy <= area_.bottom(); ++dy)
                 for (int dx = 0; dx < side; ++dx)
-                    grown.rows_[y + dy - area_.top()] |= rows_[y - area_.top()] << dx & inside;
+                    grown.rows_[y + dy - area_.top()] |= rows_[y - area_.top()] << dx & inside();
         return grown;
     }
 
@@ -215,9 +223,7 @@ Mask bodyOf(const ComponentType& type, int rotation)
         if (body.area().isNull())
             body = ink;
         else
-            for (int y = body.area().top(); y <= body.area().bottom(); ++y)
-                for (int x = body.area().left(); x <= body.area().right(); ++x)
-                    body.set(x, y, body.at(x, y) || ink.at(x, y));
+            body |= ink;
     }
     return body.opened(leadWidth).largestPiece();
 }
@@ -255,13 +261,8 @@ Drawing drawingOf(const ComponentType& type, int rotation)
     for (const auto& view : views)
         area |= view->bounds().toAlignedRect();
     drawing.ink = Mask(area);
-    for (const auto& view : views) {
-        const Mask ink = inkOf(view, area);
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (ink.at(x, y))
-                    drawing.ink.set(x, y);
-    }
+    for (const auto& view : views)
+        drawing.ink |= inkOf(view, area);
     for (const QPoint terminal : drawing.terminals)
         drawing.ink.setWithin(terminal, terminalRadius);
     drawing.surroundings = drawing.ink.grownBy(apart);
