@@ -87,6 +87,7 @@ shows() {
 
 is_tile() { shows "$1" 'r < 60 && g > 140 && b > 160'; }
 is_board() { shows "$1" 'r < 60 && g > 100 && b < 80'; } # Between the holes only.
+is_brass() { shows "$1" 'r > 60 && b < 40'; } # A terminal's screw, which no dialogue or alert has.
 
 # fingerprint WIDTHxHEIGHT+X+Y
 fingerprint() { import -window root -crop "$1" -depth 8 rgb:- | md5sum; }

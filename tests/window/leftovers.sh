@@ -24,5 +24,5 @@ await "the list without the missing circuit" lists_only_the_lamp
 await "the old temporary file to go" not test -e "$documents/applicationStorageDirectoryList.AYsubj"
 [[ -e $documents/applicationStorageDirectoryList.zyxwvu ]] || fail "a fresh temporary file went"
 click $file $open $first_document $open_button
-await "the lamp, the first circuit offered" shows 424,303 'r > 60 && b < 40' # Its first terminal's brass.
+await "the lamp, the first circuit offered" is_brass 424,303 # Its first terminal.
 quit

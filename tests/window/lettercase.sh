@@ -21,14 +21,13 @@ has_text() {
     import -window root -crop "$1" -depth 8 gray:- | od -An -tu1 -v | tr -s ' ' '\n' |
         awk '$1 > 200 { found = 1 } END { exit !found }'
 }
-shows_lamp() { shows 424,303 'r > 60 && b < 40'; } # Its first terminal's brass, which no dialogue or alert has.
 lists_nothing() { cmp -s empty_list "$documents/applicationStorageDirectoryList"; }
 
 start "$build/bin/voltara"
 await_application
 empty=$(fingerprint $lamp)
 click $file $open $first_document $open_button
-await "the lamp, opened by its listed name" shows_lamp
+await "the lamp, opened by its listed name" is_brass 424,303 # Its first terminal.
 
 click $file $new # The circuit that is open cannot be deleted.
 await "the empty board" looks_like $lamp "$empty"
