@@ -24,6 +24,19 @@ protected:
         user.drag(user.gripOn(component), user.gripOn(component) + by);
     }
     void press(std::string_view button) { user.click(*user.find(button)); }
+    /// Where the rotation control shows.
+    QRectF controlArea() { return user.find("infoBtn")->parent()->stageBounds(); }
+    static bool coversATerminal(const QRectF& control, const Component& component)
+    {
+        return std::ranges::any_of(component.points(), [&](const AnchorPoint& point) {
+            return control.intersects(QRectF(toQt(point.position) - QPointF(9, 9), QSizeF(18, 18)));
+        });
+    }
+    static bool isBeside(const QRectF& control, const QRectF& body)
+    {
+        return QLineF(control.center(), body.center()).length() <
+               (std::max(body.width(), body.height()) + control.width()) / 2 + 40;
+    }
     void TearDown() override { EXPECT_TRUE(boardIsSound(user)); }
 
     User user;
@@ -140,11 +153,6 @@ TEST_F(Placing, TheRotationControlAndThePopupFollowTheSelection)
 
 TEST_F(Placing, TheRotationControlStandsUprightBesideTheTurnedPartAndClearOfItsTerminals)
 {
-    const auto covers = [](const QRectF& control, const Component& component) {
-        return std::ranges::any_of(component.points(), [&](const AnchorPoint& point) {
-            return control.intersects(QRectF(toQt(point.position) - QPointF(9, 9), QSizeF(18, 18)));
-        });
-    };
     for (const ComponentType& type : catalogue().first(54)) {
         for (const QPointF at : {hole(10, 11), hole(19, 2), hole(1, 2), hole(2, 20)}) {
             SCOPED_TRACE(std::string(type.key) + " at " + std::to_string(int(at.x())) + "," +
@@ -159,11 +167,9 @@ TEST_F(Placing, TheRotationControlStandsUprightBesideTheTurnedPartAndClearOfItsT
                 const QRectF shown = control.stageBounds();
                 const QRectF body = user.view().viewOf(*component).bodyBounds();
                 EXPECT_EQ(QLineF(control.toStage({0, 0}), control.toStage({1, 0})).angle(), 0) << "upright";
-                EXPECT_FALSE(covers(shown, *component)) << "at rotation " << component->rotation();
+                EXPECT_FALSE(coversATerminal(shown, *component)) << "at rotation " << component->rotation();
                 EXPECT_FALSE(shown.intersects(body)) << "at rotation " << component->rotation();
-                EXPECT_LT(QLineF(shown.center(), body.center()).length(),
-                          (std::max(body.width(), body.height()) + shown.width()) / 2 + 40)
-                    << "beside it, at rotation " << component->rotation();
+                EXPECT_TRUE(isBeside(shown, body)) << "at rotation " << component->rotation();
             }
             user.startWith("*");
         }
@@ -184,14 +190,10 @@ TEST_F(Placing, TheRotationControlKeepsClearOfTheNeighboursTerminals)
                     if (!part)
                         continue;
                     ++beside;
-                    const QRectF control = user.find("infoBtn")->parent()->stageBounds();
-                    const QRectF body = user.view().viewOf(*part).bodyBounds();
-                    EXPECT_LT(QLineF(control.center(), body.center()).length(),
-                              (std::max(body.width(), body.height()) + control.width()) / 2 + 40)
-                        << "beside " << key;
-                    for (const AnchorPoint& point : first->points())
-                        EXPECT_FALSE(control.intersects(QRectF(toQt(point.position) - QPointF(9, 9), QSizeF(18, 18))))
-                            << key << " " << across << " across and " << down << " down from " << neighbour;
+                    SCOPED_TRACE(std::string(key) + " " + std::to_string(across) + " across and " +
+                                 std::to_string(down) + " down from " + std::string(neighbour));
+                    EXPECT_TRUE(isBeside(controlArea(), user.view().viewOf(*part).bodyBounds()));
+                    EXPECT_FALSE(coversATerminal(controlArea(), *first));
                 }
     EXPECT_GT(beside, 100);
 }
@@ -213,8 +215,7 @@ TEST_F(Placing, TheRotationControlOfAPartBesideTheOpenMenusKeepsClearOfThem)
                 const std::vector<QRectF> menus = user.tileAreas();
                 if (!meets(user.view().viewOf(*part).bodyBounds(), menus)) {
                     ++besideTheMenus;
-                    EXPECT_FALSE(meets(user.find("infoBtn")->parent()->stageBounds(), menus))
-                        << key << " at row " << row << ", column " << column;
+                    EXPECT_FALSE(meets(controlArea(), menus)) << key << " at row " << row << ", column " << column;
                 }
                 user.startWith("*");
             }
