@@ -98,15 +98,14 @@ TEST_F(OpenAlAudioTest, SoundsOverlapAndPlayOnce)
     audio.play("WeldSound");
     Samples sum = listen(1200);
     audio.play("PopSound");
-    std::ranges::transform(sum, listen(1200), sum.begin(), std::plus());
+    sum = std::move(sum) + listen(1200);
     audio.play("ToggleSwitchSound");
-    std::ranges::transform(sum, listen(1200), sum.begin(), std::plus());
+    sum = std::move(sum) + listen(1200);
     ASSERT_GT(level(sum), 0.01);
 
     for (const char* sound : {"PopSound", "WeldSound", "ToggleSwitchSound"})
         audio.play(sound);
-    std::ranges::transform(sum, listen(1200), sum.begin(), std::minus());
-    EXPECT_LT(level(sum), 1e-4);
+    EXPECT_LT(level(listen(1200) - sum), 1e-4);
     EXPECT_LT(level(listen(500)), silent);
 }
 
