@@ -56,11 +56,13 @@ ComponentView::ComponentView(Component& component, const Workspace& workspace)
     setMouseEnabled(false);
     for (const auto& child : children())
         child->setInteractive(false);
-    // The trash can takes it wherever its body is drawn, and wherever one of its zones lies.
-    addHitArea(part("constructOutline"));
     for (const std::string_view name : zoneParts)
         if (const Picture* zone = findPart(name))
-            addHitArea(*zone);
+            zones_.push_back(zone);
+    // The trash can takes it wherever its body is drawn, and wherever one of its zones lies.
+    addHitArea(part("constructOutline"));
+    for (const Picture* zone : zones_)
+        addHitArea(*zone);
     chooseLangSymbol(part("symbol"));
 
     if (const auto& positions = component.type().layout.labelPositions) {
@@ -191,9 +193,8 @@ std::array<QRectF, 2> ComponentView::printedAreas() const
 std::vector<QRectF> ComponentView::exclusionZones() const
 {
     std::vector<QRectF> zones;
-    for (const std::string_view name : zoneParts)
-        if (const Picture* zone = findPart(name))
-            zones.push_back(zone->stageBounds());
+    for (const Picture* zone : zones_)
+        zones.push_back(zone->stageBounds());
     return zones;
 }
 

@@ -44,6 +44,7 @@ private:
     Component& component_;
     const Workspace& workspace_;
     Sprite& effects_;
+    std::vector<const Picture*> zones_; ///< Its parts that no other component's zones may overlap.
     TextField* label_ = nullptr;
     QString labelText_;
     std::optional<int> labelledRotation_;
