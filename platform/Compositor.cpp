@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace voltara {
@@ -204,6 +205,41 @@ void Compositor::paintContents(QPainter& painter, const Sprite& sprite, QRect cl
     copy(painter, sprite.painted_.raster.get(), sprite.painted_.origin, clip, alpha);
     for (const auto& child : sprite.children_)
         paint(painter, *child, clip, alpha);
+}
+
+QImage Compositor::paintedAlone(const Sprite& sprite, QRect area, std::span<const Sprite* const> leftOut)
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    const QTransform parent = sprite.parent_ ? sprite.parent_->stageTransform() : QTransform();
+    paintVectors(painter, sprite, parent * QTransform::fromTranslate(-area.left(), -area.top()), 1, leftOut);
+    return image;
+}
+
+/// Filters aside, which the pictures that are measured so have none of.
+void Compositor::paintVectors(QPainter& painter, const Sprite& sprite, const QTransform& outer, double alpha,
+                              std::span<const Sprite* const> leftOut)
+{
+    alpha *= sprite.alpha_;
+    if (!sprite.visible_ || alpha <= 0 || std::ranges::find(leftOut, &sprite) != leftOut.end())
+        return;
+    const QTransform transform = sprite.transform() * outer;
+    painter.save();
+    if (sprite.mask_) {
+        painter.setTransform(transform);
+        painter.setClipRect(*sprite.mask_, Qt::IntersectClip);
+    }
+    if (const Graphic* graphic = sprite.graphic()) {
+        painter.setTransform(transform);
+        painter.setOpacity(alpha);
+        graphic->paint(painter);
+    }
+    for (const auto& child : sprite.children_)
+        paintVectors(painter, *child, transform, alpha, leftOut);
+    painter.restore();
 }
 
 /// Whether the lowest thing that the sprite paints is opaque all over the area, as a background is.

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <span>
 #include <vector>
 
 namespace voltara {
@@ -24,6 +25,11 @@ public:
     /// Has an area, in device pixels, painted again.
     void damage(QRect area);
 
+    /// Paints a sprite alone, as the stage shows it but for the parts left out, into a transparent image of an
+    /// area of the stage: for measuring where it is drawn, not for the screen, so it leaves the compositor's own
+    /// state alone.
+    static QImage paintedAlone(const Sprite& sprite, QRect area, std::span<const Sprite* const> leftOut = {});
+
 private:
     static bool isLayer(const Sprite& sprite);
     void update(Sprite& sprite, const QTransform& outer);
@@ -35,6 +41,8 @@ private:
     static void paint(QPainter& painter, const Sprite& sprite, QRect clip, double alpha);
     static void paintContents(QPainter& painter, const Sprite& sprite, QRect clip, double alpha);
     static bool hidesAllBeneath(const Sprite& sprite, QRect area);
+    static void paintVectors(QPainter& painter, const Sprite& sprite, const QTransform& outer, double alpha,
+                             std::span<const Sprite* const> leftOut);
 
     Sprite& root_;
     QSize size_;

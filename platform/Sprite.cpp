@@ -142,16 +142,6 @@ QRectF Sprite::boundsUnder(const QTransform& outer) const
     return box;
 }
 
-std::vector<const Sprite*> Sprite::hitAreas() const
-{
-    if (hitAreas_.empty())
-        return {this};
-    std::vector<const Sprite*> areas;
-    for (const auto& area : hitAreas_)
-        areas.push_back(area.get());
-    return areas;
-}
-
 /// The point in the sprite's own coordinates, unless the sprite cannot be seen there.
 std::optional<QPointF> Sprite::reach(QPointF point) const
 {

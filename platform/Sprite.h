@@ -95,10 +95,9 @@ public:
     /// Whether the two bounding boxes overlap on the stage.
     bool hitTestObject(const Sprite& other) const { return stageBounds().intersects(other.stageBounds()); }
 
-    /// The descendants that stand for this sprite in bounding-box tests, each for a part of it; or else the sprite
-    /// itself.
-    std::vector<const Sprite*> hitAreas() const;
-    void addHitArea(const Sprite& descendant) { hitAreas_.push_back(descendant.shared_from_this()); }
+    /// Whether the sprite lies in that area of the stage, as a test of where it was dropped asks: by its bounding box,
+    /// unless it knows better where it is drawn.
+    virtual bool liesIn(const QRectF& stageArea) const { return stageBounds().intersects(stageArea); }
 
     // The mouse
 
@@ -168,7 +167,6 @@ private:
     double rotation_ = 0;
     SharedGraphic graphic_;
     Filters filters_;
-    std::vector<std::shared_ptr<const Sprite>> hitAreas_;
     std::string name_;
 };
 

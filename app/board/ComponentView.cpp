@@ -2,9 +2,12 @@
 
 #include "Private/Classes/System/Lang/DynamicLocale.h"
 #include "app/board/Conversions.h"
+#include "platform/Compositor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <map>
 
 namespace voltara {
 namespace {
@@ -16,6 +19,9 @@ constexpr std::array<std::string_view, 3> zoneParts{"exclusionZone", "exclusionZ
 
 constexpr int labelLineHeight = 19;
 constexpr double screwRadius = 7; ///< Of the screw that the board draws under each terminal.
+constexpr int ringRadius = 9;     ///< Of a terminal's steel ring, with the screw that shows through it.
+/// Drawings nearer than this would look touching: two parts that share no hole keep at least so far apart.
+constexpr int gapBetweenParts = 4;
 constexpr auto COMMA_SPACE_CHARS = ", ";
 constexpr auto NEW_LINE_ENTITY = "\n";
 
@@ -43,6 +49,60 @@ bool showsDamageOverItsGraphic(Family family)
            family == Family::Motor;
 }
 
+/// What the footprint of a type is made from.
+struct Footprint {
+    PixelMask drawing; ///< With its first terminal at the origin.
+    PixelMask grown;   ///< The drawing and all that lies nearer than `gapBetweenParts` to it.
+};
+
+Footprint footprintOf(const ComponentType& type, int rotation, bool blown)
+{
+    const Workspace workspace;
+    std::list<Component> models;
+    std::vector<std::shared_ptr<ComponentView>> views;
+    QRect area;
+    for (const State state : type.states()) {
+        Component& model = models.emplace_back(1, type);
+        model.setRotation(rotation);
+        model.setState(state);
+        model.hasBlown = blown;
+        views.push_back(std::make_shared<ComponentView>(model, workspace));
+        views.back()->refresh();
+        area |= views.back()->bounds().toAlignedRect();
+    }
+    std::vector<QPoint> terminals;
+    for (const AnchorPoint& point : models.front().points()) {
+        terminals.push_back(toQt(point.position).toPoint());
+        area |= QRect(-ringRadius, -ringRadius, 2 * ringRadius + 1, 2 * ringRadius + 1).translated(terminals.back());
+    }
+    PixelMask drawing(area);
+    for (const auto& view : views) {
+        const std::array<const Sprite*, 1> frame{&view->part("constructOutline")};
+        drawing |= PixelMask::opaqueIn(Compositor::paintedAlone(*view, area, frame), area.topLeft());
+    }
+    for (const QPoint terminal : terminals)
+        drawing.setWithin(terminal, ringRadius);
+    return {drawing, drawing.grownBy(gapBetweenParts)};
+}
+
+/// Footprints are worked out once for each type, turn and damage.
+const Footprint& cachedFootprint(const Component& component)
+{
+    static std::map<std::tuple<const ComponentType*, int, bool>, Footprint> footprints;
+    const auto key = std::tuple(&component.type(), component.quarterTurns(), component.hasBlown);
+    if (const auto known = footprints.find(key); known != footprints.end())
+        return known->second;
+    return footprints[key] = footprintOf(component.type(), component.rotation(), component.hasBlown);
+}
+
+bool shareAHole(const Component& some, const Component& other)
+{
+    return std::ranges::any_of(some.points(), [&](const AnchorPoint& point) {
+        return point.hole &&
+               std::ranges::any_of(other.points(), [&](const AnchorPoint& their) { return their.hole == point.hole; });
+    });
+}
+
 } // namespace
 
 void chooseLangSymbol(Picture& symbol)
@@ -59,10 +119,6 @@ ComponentView::ComponentView(Component& component, const Workspace& workspace)
     for (const std::string_view name : zoneParts)
         if (const Picture* zone = findPart(name))
             zones_.push_back(zone);
-    // The trash can takes it wherever its body is drawn, and wherever one of its zones lies.
-    addHitArea(part("constructOutline"));
-    for (const Picture* zone : zones_)
-        addHitArea(*zone);
     chooseLangSymbol(part("symbol"));
 
     if (const auto& positions = component.type().layout.labelPositions) {
@@ -206,8 +262,31 @@ std::vector<QPointF> ComponentView::terminalPositions() const
     return positions;
 }
 
+PixelMask ComponentView::footprint() const
+{
+    return cachedFootprint(component_).drawing.translated(toQt(component_.position()).toPoint());
+}
+
+bool ComponentView::liesIn(const QRectF& stageArea) const
+{
+    const QRect area = (stageBounds() & stageArea).toAlignedRect() & stageArea.toAlignedRect();
+    if (area.isEmpty())
+        return false;
+    std::vector<const Sprite*> frames{&part("constructOutline")};
+    if (const Picture* outline = findPart("outline"))
+        frames.push_back(outline);
+    const QImage drawn = Compositor::paintedAlone(*this, area, frames).convertToFormat(QImage::Format_ARGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(drawn.constBits());
+    return std::any_of(pixels, pixels + drawn.sizeInBytes() / sizeof(QRgb),
+                       [](QRgb pixel) { return qAlpha(pixel) >= PixelMask::opaque; });
+}
+
 bool ComponentView::isInTheWayOf(const ComponentView& other) const
 {
+    if (!shareAHole(component_, other.component_)) {
+        const QPoint offset = toQt(other.component_.position() - component_.position()).toPoint();
+        return cachedFootprint(component_).grown.meets(cachedFootprint(other.component_).drawing, offset);
+    }
     const std::vector<QRectF> zones = exclusionZones();
     const std::vector<QRectF> theirs = other.exclusionZones();
     const auto overlapAny = [](const std::vector<QRectF>& some, const std::vector<QRectF>& others) {

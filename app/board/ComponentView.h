@@ -3,6 +3,7 @@
 #include "app/board/ItemView.h"
 #include "app/board/model/Component.h"
 #include "platform/Picture.h"
+#include "platform/PixelMask.h"
 
 namespace voltara {
 
@@ -25,11 +26,18 @@ public:
 
     /// Where on the stage the body lies, as this view shows it.
     QRectF bodyBounds() const;
-    /// The rectangles on the stage that no other component's may overlap.
+    /// The rectangles on the stage that no other component's may overlap where the two share a hole.
     std::vector<QRectF> exclusionZones() const;
+    /// Where on the stage it draws in any of its states, as it is damaged or not, with the ring round each terminal
+    /// where the screw shows through: in the component view, whatever the view shows now.
+    PixelMask footprint() const;
+    /// Whether what it draws now, its dashed frames aside, lies in that area of the stage.
+    bool liesIn(const QRectF& stageArea) const override;
     /// Where its terminals are on the stage, as drawn: those of a component being dragged need not lie on holes.
     std::vector<QPointF> terminalPositions() const;
-    /// Whether its zones overlap the other's, or either's lie over a screw under one of the other's terminals.
+    /// Whether a neighbour there would look joined to it, or lie on it. Two that share a hole may touch, where
+    /// their zones keep their bodies apart and off the screws under each other's other terminals; two that do not
+    /// must keep their drawings apart.
     bool isInTheWayOf(const ComponentView& other) const;
     /// Where on the stage the symbol and the words of its label lie.
     std::array<QRectF, 2> printedAreas() const;

@@ -69,7 +69,7 @@ std::vector<BoardItem*> Eraser::objectsWithin(const QRectF& region) const
             touched.push_back(meter.get());
     for (const auto& component : table_.board.components())
         if (const ComponentView& picture = view.viewOf(*component);
-            touches(picture.part("exclusionZone")) || touches(picture.part("btn")))
+            touches(picture.part("btn")) || picture.liesIn(region))
             touched.push_back(component.get());
     for (const auto& wire : table_.board.wires())
         if (touches(view.viewOf(*wire).lineShape()))

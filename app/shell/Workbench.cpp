@@ -42,6 +42,8 @@ public:
           document(owner.view(), modes, marzelUI_, owner.storage_)
     {
         marzelUI_.addSettingsMenu(settingsMenu_);
+        // The can stands beside the board, and should take nothing that a pupil sees lying on it.
+        marzelUI_.spareFromTrash(owner.view().circuitBoard.part("board").stageBounds());
         for (Signal<>* news : {&placement_.pickedUp, &modes.changed, &document.changed})
             links_.push_back(news->connect([this] { updateMenu(); }));
         links_.push_back(meterHandles_.probeMoved.connect([this] { simulation.circuitShapeChanged(); }));

@@ -3,7 +3,6 @@
 #include "Private/Classes/MarzelUI/MarzelUtils.h"
 #include "platform/Stage.h"
 
-#include <array>
 #include <cmath>
 
 namespace voltara {
@@ -52,7 +51,7 @@ void DragToTrash::trashableItemMoved()
 {
     const auto item = drag_->item;
     placeItem(*item);
-    trashIcon_->reactTo(item->hitAreas());
+    trashIcon_->reactTo(*item, spared_);
     root_.dispatch(TrashableItemEvent(TrashableItemEvent::MOVE, *item));
 }
 
@@ -60,7 +59,7 @@ void DragToTrash::trashableItemUp(Event& release)
 {
     release.stopImmediatePropagation();
     const auto item = std::exchange(drag_, std::nullopt)->item;
-    const bool trashed = drop(item->hitAreas());
+    const bool trashed = drop(*item);
     if (trashed)
         dragPoint_.reset();
     root_.dispatch(TrashableItemEvent(TrashableItemEvent::UP, *item, trashed));
@@ -69,20 +68,20 @@ void DragToTrash::trashableItemUp(Event& release)
 void DragToTrash::dragTileMove(const DraggableTileEvent& event)
 {
     if (trashIcon_)
-        trashIcon_->reactTo(std::array<const Sprite*, 1>{event.item});
+        trashIcon_->reactTo(*event.item, spared_);
 }
 
 void DragToTrash::dragTileUp(DraggableTileEvent& event)
 {
-    event.trashed = drop(std::array<const Sprite*, 1>{event.item});
+    event.trashed = drop(*event.item);
     if (!event.instantiatedByUser)
         event.item->removeFromParent();
 }
 
-/// Says whether the can takes the item that these areas stand for.
-bool DragToTrash::drop(std::span<const Sprite* const> areas)
+/// Says whether the can takes the item.
+bool DragToTrash::drop(const Sprite& item)
 {
-    const bool trashed = trashIcon_ && trashIcon_->isUnder(areas);
+    const bool trashed = trashIcon_ && trashIcon_->isUnder(item, spared_);
     if (trashed)
         trashIcon_->eatTrash([this] { focusInterface(); });
     else

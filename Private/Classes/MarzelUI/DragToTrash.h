@@ -14,6 +14,8 @@ public:
     ~DragToTrash();
 
     void setDragPoint(QPointF point);
+    /// The can takes nothing for lying over this area, which it reaches over a little.
+    void spare(QRectF area) { spared_ = area; }
     /// Does nothing unless the root is on a stage.
     void start(std::shared_ptr<Sprite> item);
     /// The item of the present or last drag, for as long as it exists.
@@ -30,7 +32,7 @@ private:
     void trashableItemUp(Event& release);
     void dragTileMove(const DraggableTileEvent& event);
     void dragTileUp(DraggableTileEvent& event);
-    bool drop(std::span<const Sprite* const> areas);
+    bool drop(const Sprite& item);
     void addTrashIcon();
     void killTrashIcon();
     void focusInterface();
@@ -39,6 +41,7 @@ private:
     Clock& clock_;
     std::function<void()> interfaceShown_;
     std::optional<QPointF> dragPoint_;
+    QRectF spared_;
     std::optional<Drag> drag_;
     std::weak_ptr<Sprite> lastItem_;
     std::shared_ptr<TrashCan> trashIcon_;

@@ -28,6 +28,8 @@ public:
 
     /// Where the mouse holds the next item, from its origin. Without one the item is centred on the mouse.
     void setTrashableItemDragPoint(QPointF point) { dragToTrash_.setDragPoint(point); }
+    /// Nothing is trashed for lying over this area of the stage, such as the board beside the can.
+    void spareFromTrash(QRectF area) { dragToTrash_.spare(area); }
     /// Moves the item onto the stage and drags it until the release, sending `TrashableItemEvent`s.
     void setTrashableItem(std::shared_ptr<Sprite> item) { dragToTrash_.start(std::move(item)); }
     /// The item of the present or last drag; null once that is gone.

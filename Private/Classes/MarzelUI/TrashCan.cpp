@@ -9,14 +9,15 @@ TrashCan::TrashCan(Clock& clock) : Picture("TrashIcon"), clock_(clock)
     setPosition(19, 29);
 }
 
-bool TrashCan::isUnder(std::span<const Sprite* const> areas) const
+bool TrashCan::isUnder(const Sprite& item, const QRectF& spared) const
 {
-    return std::ranges::any_of(areas, [this](const Sprite* area) { return hitTestObject(*area); });
+    const QRegion reach = QRegion(stageBounds().toAlignedRect()) - QRegion(spared.toAlignedRect());
+    return std::ranges::any_of(reach, [&item](const QRect& area) { return item.liesIn(area); });
 }
 
-void TrashCan::reactTo(std::span<const Sprite* const> areas)
+void TrashCan::reactTo(const Sprite& item, const QRectF& spared)
 {
-    const bool over = isUnder(areas);
+    const bool over = isUnder(item, spared);
     const bool openOrOpening = currentLabel() == "openLid" || currentLabel() == "lidOpen";
     if (over != openOrOpening)
         gotoAndPlay(over ? "openLid" : "closeLid", clock_);

@@ -2,7 +2,7 @@
 
 #include "platform/Picture.h"
 
-#include <span>
+#include <QRegion>
 
 namespace voltara {
 
@@ -11,10 +11,10 @@ class TrashCan : public Picture {
 public:
     explicit TrashCan(Clock& clock);
 
-    /// Whether any of an item's areas lies over the can, by their bounding boxes.
-    bool isUnder(std::span<const Sprite* const> areas) const;
+    /// Whether the item lies over the can, but for the part of the can that reaches over `spared`.
+    bool isUnder(const Sprite& item, const QRectF& spared) const;
     /// Opens the lid for an item that is over the can, and closes it for one that is not.
-    void reactTo(std::span<const Sprite* const> areas);
+    void reactTo(const Sprite& item, const QRectF& spared);
     /// Closes the lid, vanishes and then calls back.
     void eatTrash(std::function<void()> finished);
 

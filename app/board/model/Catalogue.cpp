@@ -171,6 +171,26 @@ std::span<const ComponentType> catalogue()
     return types;
 }
 
+std::vector<State> ComponentType::states() const
+{
+    using enum State;
+    switch (initialState) {
+    case Disconnected:
+        return {Disconnected, Connected};
+    case Open:
+    case Closed:
+        return {Open, Closed};
+    case Up:
+        return {Up, Down};
+    case Position1:
+        return {Position1, Position2};
+    case Position2:
+        return {Position1, Position2, Position3};
+    default:
+        return {Fixed};
+    }
+}
+
 const ComponentType* findComponentType(std::string_view key)
 {
     const auto* found = std::ranges::find(types, key, &ComponentType::key);

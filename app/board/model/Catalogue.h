@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace voltara {
 
@@ -81,6 +82,8 @@ struct ComponentType {
     Ratings ratings{};
 
     std::string_view pictureName() const { return family == Family::VariableResistor ? "variableResistor" : key; }
+    /// Every state that a component of the type can be seen in.
+    std::vector<State> states() const;
 };
 
 std::span<const ComponentType> catalogue();

@@ -1,12 +1,10 @@
 #include "app/board/Conversions.h"
 #include "app/board/Placement.h"
 #include "app/board/model/Placing.h"
-#include "tests/app/support/ComponentStates.h"
 #include "tests/support/Scene.h"
 
 #include <gmock/gmock.h>
 
-#include <bitset>
 #include <list>
 #include <map>
 #include <ranges>
@@ -18,53 +16,31 @@ constexpr int leadWidth = 8;   ///< Anything thinner than this is a lead, not a 
 constexpr int ringRadius = 10; ///< A lead ends in a ring round its terminal.
 constexpr int screwRadius = 7;
 constexpr int overlapSide = 8;   ///< Bodies that share less than such a square look only touching.
+constexpr int touching = 3;      ///< Pictures that share no hole and lie nearer than this look as if they touched.
 constexpr int coveredScrew = 16; ///< Pixels of a screw that a body may hide with its soft edge.
 constexpr std::array rotations{0, 90, 180, -90};
 constexpr int terminalRadius = 9; ///< A terminal's ring, with the screw that shows through it.
 constexpr int apart = 6;          ///< Pictures at least so far apart would never be taken for touching.
 
-/// Where a picture paints at least half opaque, in its parent's whole pixels.
-class Mask {
+/// Where a picture paints at least half opaque, in its parent's whole pixels, with what the tests ask of that.
+class Mask : public PixelMask {
 public:
-    static constexpr int maxWidth = 512;
-    /// The pixels of a row, from the left of the area.
-    using Row = std::bitset<maxWidth>;
-
-    Mask() = default;
-    Mask(QRect area) : area_(area), rows_(std::size_t(std::max(area.height(), 0)))
-    {
-        EXPECT_LE(area.width(), maxWidth);
-    }
-
-    QRect area() const { return area_; }
-    bool at(int x, int y) const { return area_.contains(x, y) && rows_[y - area_.top()][x - area_.left()]; }
-    void set(int x, int y, bool on = true)
-    {
-        if (area_.contains(x, y))
-            rows_[y - area_.top()][x - area_.left()] = on;
-    }
-    bool operator==(const Mask&) const = default;
-    /// Adds what the other covers within this one's area.
-    Mask& operator|=(const Mask& other)
-    {
-        for (int y = area_.top(); y <= area_.bottom(); ++y)
-            rows_[y - area_.top()] |= other.row(y, area_.left()) & inside();
-        return *this;
-    }
+    using PixelMask::PixelMask;
+    Mask(PixelMask mask) : PixelMask(std::move(mask)) {}
 
     /// Keeps only what a square of that side fits in whole.
     Mask opened(int side) const { return fitting(side).grown(side); }
     /// Keeps only the largest piece of those whose pixels touch at their sides.
     Mask largestPiece() const
     {
-        Mask largest(area_);
-        Mask seen(area_);
+        Mask largest(area());
+        Mask seen(area());
         int largestSize = 0;
-        for (int y = area_.top(); y <= area_.bottom(); ++y)
-            for (int x = area_.left(); x <= area_.right(); ++x) {
+        for (int y = area().top(); y <= area().bottom(); ++y)
+            for (int x = area().left(); x <= area().right(); ++x) {
                 if (!at(x, y) || seen.at(x, y))
                     continue;
-                Mask piece(area_);
+                Mask piece(area());
                 int size = 0;
                 std::vector<QPoint> todo{{x, y}};
                 seen.set(x, y);
@@ -84,19 +60,10 @@ public:
             }
         return largest;
     }
-    /// Whether both cover a pixel, the other shifted by `offset`.
-    bool meets(const Mask& other, QPoint offset) const
-    {
-        const QRect common = area_ & other.area_.translated(offset);
-        for (int y = common.top(); y <= common.bottom(); ++y)
-            if ((row(y, common.left()) & other.row(y - offset.y(), common.left() - offset.x())).any())
-                return true;
-        return false;
-    }
     /// Whether a square of that side fits in what both cover, the other shifted by `offset`.
     bool sharesSquare(const Mask& other, QPoint offset, int side) const
     {
-        const QRect common = area_ & other.area_.translated(offset);
+        const QRect common = area() & other.area().translated(offset);
         Row column; // Where the rows so far, up to `side` of them, hold a run of `side` pixels.
         std::vector<Row> runs;
         for (int y = common.top(); y <= common.bottom(); ++y) {
@@ -115,81 +82,32 @@ public:
         }
         return false;
     }
-    int countWithin(QPoint centre, int radius) const
-    {
-        int count = 0;
-        for (int y = -radius; y <= radius; ++y)
-            for (int x = -radius; x <= radius; ++x)
-                count += x * x + y * y <= radius * radius && at(centre.x() + x, centre.y() + y);
-        return count;
-    }
-    void setWithin(QPoint centre, int radius)
-    {
-        for (int y = -radius; y <= radius; ++y)
-            for (int x = -radius; x <= radius; ++x)
-                if (x * x + y * y <= radius * radius)
-                    set(centre.x() + x, centre.y() + y);
-    }
-    void clearWithin(QPoint centre, int radius)
-    {
-        for (int y = -radius; y <= radius; ++y)
-            for (int x = -radius; x <= radius; ++x)
-                if (x * x + y * y <= radius * radius)
-                    set(centre.x() + x, centre.y() + y, false);
-    }
-    /// Adds every pixel nearer than `distance` to one that it covers.
-    Mask grownBy(int distance) const
-    {
-        Mask grown(area_.adjusted(-distance, -distance, distance, distance));
-        for (int y = area_.top(); y <= area_.bottom(); ++y) {
-            const Row line = row(y, grown.area_.left());
-            for (int dy = 1 - distance; dy < distance; ++dy) {
-                Row wide = line;
-                for (int dx = 1; dx * dx + dy * dy < distance * distance; ++dx)
-                    wide |= line << dx | line >> dx;
-                grown.rows_[y + dy - grown.area_.top()] |= wide;
-            }
-        }
-        return grown;
-    }
+    void clearWithin(QPoint centre, int radius) { setWithin(centre, radius, false); }
 
 private:
-    /// The pixels of a row that lie within the area.
-    Row inside() const { return ~Row() >> (maxWidth - area_.width()); }
-    /// The pixels of a row from `left` on; none outside the area.
-    Row row(int y, int left) const
-    {
-        if (y < area_.top() || y > area_.bottom())
-            return {};
-        const Row& bits = rows_[y - area_.top()];
-        return left >= area_.left() ? bits >> (left - area_.left()) : bits << (area_.left() - left);
-    }
     /// The top left corners of the squares that fit.
     Mask fitting(int side) const
     {
-        Mask corners(area_);
-        for (int y = area_.top(); y + side - 1 <= area_.bottom(); ++y) {
+        Mask corners(area());
+        for (int y = area().top(); y + side - 1 <= area().bottom(); ++y) {
             Row square;
             square.set();
             for (int dy = 0; dy < side; ++dy)
                 for (int dx = 0; dx < side; ++dx)
-                    square &= row(y + dy, area_.left()) >> dx;
-            corners.rows_[y - area_.top()] = square;
+                    square &= row(y + dy, area().left()) >> dx;
+            corners.addToRow(y, square);
         }
         return corners;
     }
     Mask grown(int side) const
     {
-        Mask grown(area_);
-        for (int y = area_.top(); y <= area_.bottom(); ++y)
-            for (int dy = 0; dy < side && y + dy <= area_.bottom(); ++dy)
+        Mask grown(area());
+        for (int y = area().top(); y <= area().bottom(); ++y)
+            for (int dy = 0; dy < side && y + dy <= area().bottom(); ++dy)
                 for (int dx = 0; dx < side; ++dx)
-                    grown.rows_[y + dy - area_.top()] |= rows_[y - area_.top()] << dx & inside();
+                    grown.addToRow(y + dy, row(y, area().left()) << dx);
         return grown;
     }
-
-    QRect area_;
-    std::vector<Row> rows_;
 };
 
 /// What a component paints opaquely in the component view, with its first terminal at the origin.
@@ -210,7 +128,7 @@ Mask bodyOf(const ComponentType& type, int rotation)
 {
     const Workspace workspace;
     Mask body;
-    for (const State state : statesOf(type)) {
+    for (const State state : type.states()) {
         Component component(1, type);
         component.setRotation(rotation);
         component.setState(state);
@@ -233,6 +151,7 @@ Mask bodyOf(const ComponentType& type, int rotation)
 struct Drawing {
     Mask ink;
     Mask surroundings; ///< What lies nearer than `apart` to the ink.
+    Mask touchingRoom; ///< What lies nearer than `touching` to the ink.
     std::vector<QPoint> terminals;
 
     bool operator==(const Drawing& other) const { return ink == other.ink && terminals == other.terminals; }
@@ -243,7 +162,7 @@ Drawing drawingOf(const ComponentType& type, int rotation)
     const Workspace workspace;
     std::list<Component> components;
     std::vector<std::shared_ptr<ComponentView>> views;
-    for (const State state : statesOf(type)) {
+    for (const State state : type.states()) {
         Component& component = components.emplace_back(1, type);
         component.setRotation(rotation);
         component.setState(state);
@@ -266,6 +185,7 @@ Drawing drawingOf(const ComponentType& type, int rotation)
     for (const QPoint terminal : drawing.terminals)
         drawing.ink.setWithin(terminal, terminalRadius);
     drawing.surroundings = drawing.ink.grownBy(apart);
+    drawing.touchingRoom = drawing.ink.grownBy(touching);
     return drawing;
 }
 
@@ -277,7 +197,8 @@ bool contains(const std::vector<QPoint>& points, QPoint point)
 /// How two drawings meet, the second with its first terminal `offset` from the first's.
 struct Meeting {
     bool onTerminal = false; ///< Either lies on a terminal of the other's that it does not share.
-    bool onBody = false;     ///< With no hole shared, they share a square that looks like one lying on the other.
+    bool overlap = false;    ///< With no hole shared, they share a pixel.
+    bool touch = false;      ///< With no hole shared, they lie nearer than `touching`.
     bool near = false;       ///< They lie nearer than `apart`.
 };
 
@@ -294,13 +215,16 @@ Meeting meetingOf(const Drawing& first, const Drawing& second, QPoint offset)
     const bool shareAHole = std::ranges::any_of(
         second.terminals, [&](QPoint terminal) { return contains(first.terminals, terminal + offset); });
     return {.onTerminal = onTerminalOf(first, second, offset) || onTerminalOf(second, first, -offset),
-            .onBody = !shareAHole && first.ink.sharesSquare(second.ink, offset, overlapSide),
+            .overlap = !shareAHole && first.ink.meets(second.ink, offset),
+            .touch = !shareAHole && first.touchingRoom.meets(second.ink, offset),
             .near = first.surroundings.meets(second.ink, offset)};
 }
 
-/// All that the rules see of a type, at each rotation: its zones, and its terminals with their slots and span.
+/// All that the rules see of a type, at each rotation: its zones and footprint, and its terminals with their slots
+/// and span.
 struct RuleInputs {
     std::vector<std::vector<QRectF>> zones;
+    std::vector<PixelMask> footprints;
     std::vector<std::vector<QPointF>> terminals;
     std::vector<std::vector<std::pair<Vec2, int>>> points;
     std::optional<std::array<int, 2>> span;
@@ -319,6 +243,7 @@ RuleInputs ruleInputsOf(const ComponentType& type)
         component.setRotation(rotation);
         view.refresh();
         inputs.zones.push_back(view.exclusionZones());
+        inputs.footprints.push_back(view.footprint());
         inputs.terminals.push_back(view.terminalPositions());
         inputs.points.emplace_back();
         for (const AnchorPoint& point : component.points())
@@ -509,9 +434,9 @@ struct Tally {
     }
 };
 
-TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorOnABodyWhereverTheRulesAcceptThem)
+TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorNearAPartTheyShareNoHoleWithWhereverTheRulesAcceptThem)
 {
-    Tally onTerminal, onBody, refusedApart;
+    Tally onTerminal, overlap, touch, refusedApart;
     for (const ComponentType& first : catalogue().first(54))
         for (const ComponentType& second : catalogue().first(54))
             for (const int firstRotation : rotations) {
@@ -524,16 +449,44 @@ TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorOnABodyWhereverTheRule
                             const bool accepted = *verdict == Verdict::Accepted;
                             if (accepted && meeting.onTerminal)
                                 onTerminal.add(first, second);
-                            if (accepted && meeting.onBody)
-                                onBody.add(first, second);
+                            if (accepted && meeting.overlap)
+                                overlap.add(first, second);
+                            if (accepted && meeting.touch)
+                                touch.add(first, second);
                             if (*verdict == Verdict::RefusedForThePictures && !meeting.near)
                                 refusedApart.add(first, second);
                         }
             }
     EXPECT_EQ(onTerminal.count, 0) << onTerminal;
-    EXPECT_EQ(onBody.count, 0) << onBody;
-    // So many were refused before the clips, the switch blade and the battery's casing were kept off neighbours.
-    EXPECT_LE(refusedApart.count, 10'484) << refusedApart;
+    EXPECT_EQ(overlap.count, 0) << overlap;
+    EXPECT_EQ(touch.count, 0) << touch;
+    // So many were refused while the rules read only the zones, which are rectangles.
+    EXPECT_LE(refusedApart.count, 8'676) << refusedApart;
+}
+
+TEST(Neighbour, ThatSharesNoHoleIsKeptOnlyWhereTheDrawingsKeepApart)
+{
+    struct Case {
+        std::string_view first, second;
+        int rotation;
+        QPoint holes; ///< From the first's first terminal to the second's.
+        bool accepted;
+    };
+    const Case cases[]{
+        {"motor", "motor", 180, {3, -1}, false},                    // Each can between the other's terminals.
+        {"motor", "motor", 180, {2, -1}, false},                    // The cans on each other.
+        {"SPSTSwitch", "capacitor1Farad", 0, {-1, -1}, false},      // The can on the plate.
+        {"pushToMakeSwitch", "pushToMakeSwitch", 0, {1, 1}, false}, // Corner on corner.
+        {"battery9V", "capacitor500Micro", 0, {0, -1}, true},       // 20 px apart.
+        {"resistor10Ohm", "resistor10Ohm", 0, {0, -1}, true},       // In rows beside each other.
+    };
+    const Vec2 at = firstHolePosition + Vec2{8 * holeSpacing, 8 * holeSpacing};
+    for (const Case& c : cases) {
+        Trial trial(*findComponentType(c.first), *findComponentType(c.second), at);
+        EXPECT_EQ(trial.accepts(at + toVec2(QPointF(c.holes * holeSpacing)), c.rotation), c.accepted)
+            << c.second << " turned " << c.rotation << " at " << c.holes.x() << ", " << c.holes.y() << " from "
+            << c.first;
+    }
 }
 
 TEST_F(Neighbours, ShareAHoleEndToEndAndAtRightAngles)

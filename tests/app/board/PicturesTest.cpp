@@ -5,7 +5,6 @@
 #include "app/board/Sounds.h"
 #include "app/shell/MenuTiles.h"
 #include "platform/PictureLibrary.h"
-#include "tests/app/support/ComponentStates.h"
 #include "tests/support/Scene.h"
 #include "tests/support/StringTables.h"
 #include "tests/support/SvgLint.h"
@@ -173,7 +172,7 @@ TEST_P(PicturesInLanguage, HasEveryText)
 TEST_P(PicturesInLanguage, EveryComponentReachesItsHolesInEveryState)
 {
     for (const ComponentType& type : typesWithSymbols())
-        for (const State state : statesOf(type))
+        for (const State state : type.states())
             for (const bool blown : {false, true})
                 for (const Workspace* workspace : {&operating, &schematic}) {
                     Component component(1, type);

@@ -292,118 +292,117 @@ TEST_F(Placing, AMetersBodyAndProbesMoveByThemselves)
     EXPECT_EQ(user.circuit(), "|multimeter,424,304,0,33,100,0,0,560,-80,voltmeter*");
 }
 
-/// The spots round the trash can at which a part may be let go: every 10 px over the stage's corner, out to 200 px
-/// beyond the can.
-std::vector<QPointF> spotsRoundTheCan()
-{
-    std::vector<QPointF> spots;
-    for (int x = 0; x <= 320; x += 10)
-        for (int y = 0; y <= 320; y += 10)
-            spots.emplace_back(x, y);
-    return spots;
-}
-
-/// From how many of those spots each type went into the can, at rotations 0, 90, 180 and -90, while the can tested
-/// only the first zone, and the zones were as they had been before they were redrawn to let neighbours share holes.
-/// The car battery's are those of its upright drawing, which came just before then and is half as wide as the one
-/// before it.
-const std::map<std::string_view, std::array<int, 4>> formerSpotsThatTrash{
-    {"battery1_5V", {266, 294, 266, 294}},
-    {"battery6V", {320, 324, 285, 306}},
-    {"battery9V", {300, 289, 285, 288}},
-    {"battery12V", {255, 340, 330, 255}},
-    {"pushToMakeSwitch", {168, 182, 168, 182}},
-    {"pushToBreakSwitch", {168, 182, 168, 182}},
-    {"SPSTSwitch", {168, 182, 168, 182}},
-    {"SPDTSwitch", {216, 221, 216, 221}},
-    {"DPSTSwitch", {216, 221, 216, 221}},
-    {"DPDTSwitch", {288, 299, 288, 299}},
-    {"thermalSwitch", {210, 238, 210, 238}},
-    {"relay", {345, 357, 345, 357}},
-    {"lampClear5W", {168, 182, 168, 182}},
-    {"lampClear10W", {168, 182, 168, 182}},
-    {"lampClear20W", {168, 182, 168, 182}},
-    {"lampRed10W", {168, 182, 168, 182}},
-    {"lampYellow10W", {168, 182, 168, 182}},
-    {"lampBlue10W", {168, 182, 168, 182}},
-    {"resistor10Ohm", {156, 156, 156, 156}},
-    {"resistor50Ohm", {156, 156, 156, 156}},
-    {"resistor100Ohm", {156, 156, 156, 156}},
-    {"resistor500Ohm", {156, 156, 156, 156}},
-    {"resistor1kOhm", {156, 156, 156, 156}},
-    {"resistor5kOhm", {156, 156, 156, 156}},
-    {"resistor10kOhm", {156, 156, 156, 156}},
-    {"variableResistor10Ohm", {255, 255, 255, 255}},
-    {"variableResistor25Ohm", {255, 255, 255, 255}},
-    {"variableResistor50Ohm", {255, 255, 255, 255}},
-    {"variableResistor100Ohm", {255, 255, 255, 255}},
-    {"variableResistor1kOhm", {255, 255, 255, 255}},
-    {"variableResistor10kOhm", {255, 255, 255, 255}},
-    {"fuse0_5A", {238, 266, 238, 266}},
-    {"fuse1A", {238, 266, 238, 266}},
-    {"fuse1_5A", {238, 266, 238, 266}},
-    {"fuse2A", {238, 266, 238, 266}},
-    {"fuse3A", {238, 266, 238, 266}},
-    {"fuse4A", {238, 266, 238, 266}},
-    {"fuse5A", {238, 266, 238, 266}},
-    {"fuse7_5A", {210, 238, 210, 238}},
-    {"fuse10A", {210, 238, 210, 238}},
-    {"fuse0_5ACB", {238, 266, 238, 266}},
-    {"fuse1ACB", {238, 266, 238, 266}},
-    {"fuse5ACB", {238, 266, 238, 266}},
-    {"fuse10ACB", {238, 266, 238, 266}},
-    {"capacitor500Micro", {210, 238, 210, 238}},
-    {"capacitor1Milli", {210, 238, 210, 238}},
-    {"capacitor5Milli", {210, 238, 210, 238}},
-    {"capacitor50Milli", {210, 238, 210, 238}},
-    {"capacitor100Milli", {210, 238, 210, 238}},
-    {"capacitor500Milli", {210, 238, 210, 238}},
-    {"capacitor1Farad", {210, 238, 210, 238}},
-    {"buzzer", {240, 255, 240, 255}},
-    {"heater", {285, 294, 285, 294}},
-    {"motor", {192, 312, 288, 182}}};
-
-/// The tile root's trash can, and the pictures of parts that it is given to drag.
+/// The tile root's trash can beside the board, and the pictures of parts that it is given to drag.
 class TrashCanReach : public testing::Test, public Scene {
 protected:
     TrashCanReach()
     {
+        root.spareFromTrash(boardArea);
         root.listen(TrashableItemEvent::UP, [this](const TrashableItemEvent& event) { trashed_ = event.trashed; });
     }
 
-    /// Held where a new one is held, turned with it.
-    int spotsThatTrash(const ComponentType& type, int quarterTurns)
+    static QPointF gripOf(const Component& component)
     {
-        Component component(1, type);
-        component.setRotation(90 * quarterTurns);
-        const auto view = std::make_shared<ComponentView>(component, workspace_);
-        view->refresh();
-        int count = 0;
-        for (const QPointF spot : spotsRoundTheCan()) {
-            press({900, 700});
-            root.setTrashableItemDragPoint(toQt(type.layout.pickup.turned(quarterTurns)));
-            root.setTrashableItem(view);
-            moveTo(spot);
-            release();
-            count += trashed_;
-        }
-        view->removeFromParent();
-        return count;
+        return toQt(component.type().layout.pickup.turned(component.quarterTurns()));
+    }
+
+    /// Whether the part is trashed when let go with its first terminal there, and whether the lid was open then.
+    std::pair<bool, bool> drop(ComponentView& view, QPointF terminal)
+    {
+        const QPointF grip = gripOf(view.component());
+        press({900, 700});
+        root.setTrashableItemDragPoint(grip);
+        root.setTrashableItem(view.shared_from_this());
+        moveTo(terminal + grip);
+        const bool open = !all<TrashCan>().empty() && all<TrashCan>().front()->currentLabel() == "openLid";
+        release();
+        view.removeFromParent();
+        return {trashed_, open};
+    }
+
+    /// Whether what the part draws there, its dashed frames aside, lies over the can and off the board.
+    bool isDrawnOverTheCan(const std::shared_ptr<ComponentView>& view) const
+    {
+        view->part("constructOutline").setVisible(false);
+        const QImage black = paintedOn(view, can, Qt::black);
+        const QImage white = paintedOn(view, can, Qt::white);
+        view->part("constructOutline").setVisible(true);
+        for (int y = 0; y < can.height(); ++y)
+            for (int x = 0; x < can.width(); ++x)
+                if (!boardArea.contains(can.topLeft() + QPointF(x + 0.5, y + 0.5)) &&
+                    qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y)) < 128)
+                    return true;
+        return false;
     }
 
     MarzelUI& root = (loadLanguage(), stage.add<MarzelUI>(clock));
+    const Workspace workspace;
+    static inline const QRect can{19, 29, 92, 100};
+    const QRectF boardArea = Picture("CircuitBoard").part("board").stageBounds();
 
 private:
-    const Workspace workspace_;
     bool trashed_ = false;
 };
 
-TEST_F(TrashCanReach, TakesEveryTypeFromAtLeastAsManySpotsAsBeforeTheZonesWereRedrawn)
+/// The holes of the board's first three rows and columns, nearest the can.
+std::vector<QPointF> holesNearTheCan()
 {
+    std::vector<QPointF> holes;
+    for (int row = 0; row < holeRows; ++row)
+        for (int column = 0; column < holeColumns; ++column)
+            if (row < 3 || column < 3)
+                holes.push_back(toQt(firstHolePosition) + QPointF(column, row) * holeSpacing);
+    return holes;
+}
+
+TEST_F(TrashCanReach, TakesAPartOnlyWhereWhatItDrawsLiesOverTheCanBesideTheBoard)
+{
+    ASSERT_LT(boardArea.left(), can.right() + 1) << "the can reaches over the board's edge";
+    int taken = 0, kept = 0;
     for (const ComponentType& type : catalogue().first(54))
-        for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns)
-            EXPECT_GE(spotsThatTrash(type, quarterTurns), formerSpotsThatTrash.at(type.key)[quarterTurns])
-                << type.key << " turned " << 90 * quarterTurns << " degrees clockwise";
+        for (int quarterTurns = 0; quarterTurns < 4; ++quarterTurns) {
+            Component component(1, type);
+            component.setRotation(90 * quarterTurns);
+            const auto view = std::make_shared<ComponentView>(component, workspace);
+            for (const QPointF hole : holesNearTheCan()) {
+                if (!QRectF(QPointF(), Stage::size).contains(hole + gripOf(component)))
+                    continue; // The mouse cannot hold it so.
+                component.moveTo(toVec2(hole));
+                view->refresh();
+                const bool overTheCan = isDrawnOverTheCan(view);
+                const auto [trashed, lidOpen] = drop(*view, hole);
+                EXPECT_EQ(trashed, overTheCan)
+                    << type.key << " turned " << 90 * quarterTurns << " at " << hole.x() << ", " << hole.y();
+                EXPECT_EQ(lidOpen, trashed)
+                    << type.key << " turned " << 90 * quarterTurns << " at " << hole.x() << ", " << hole.y();
+                ++(trashed ? taken : kept);
+            }
+            component.moveTo(toVec2(QPointF(can.center())) - type.layout.pickup.turned(quarterTurns));
+            view->refresh();
+            EXPECT_TRUE(drop(*view, toQt(component.position())).first)
+                << type.key << " turned " << 90 * quarterTurns << " held over the can";
+        }
+    EXPECT_GT(kept, 20'000);
+    EXPECT_GT(taken, 0);
+}
+
+TEST_F(TrashCanReach, KeepsTheBuzzerTurnedEitherWayBesideTheCanAndTakesItOverTheCan)
+{
+    for (const int rotation : {90, -90}) {
+        Component buzzer(1, *findComponentType("buzzer"));
+        buzzer.setRotation(rotation);
+        const auto view = std::make_shared<ComponentView>(buzzer, workspace);
+        const double top = std::min(0.0, buzzer.type().layout.terminals.back().offset.turned(buzzer.quarterTurns()).y);
+        for (const int row : {0, 1, 2, 3}) {
+            // Its terminals in the first column, the upper one in that row.
+            buzzer.moveTo(firstHolePosition + Vec2{0, row * holeSpacing - top});
+            view->refresh();
+            EXPECT_FALSE(drop(*view, toQt(buzzer.position())).first) << rotation << " from row " << row;
+        }
+        buzzer.moveTo(toVec2(QPointF(can.center())) - buzzer.type().layout.pickup.turned(buzzer.quarterTurns()));
+        view->refresh();
+        EXPECT_TRUE(drop(*view, toQt(buzzer.position())).first) << rotation;
+    }
 }
 
 } // namespace

@@ -70,24 +70,45 @@ TEST_F(DragToTrashTest, TheLidFollowsTheItemAndTheInterfaceReturnsOnlyOnceTheCan
     EXPECT_THAT(all<TrashCan>(), IsEmpty());
 }
 
-TEST_F(DragToTrashTest, OnlyTheHitAreasCountAndAnyOfThemWillDo)
-{
-    Sprite& zone = item->add(Drawing::rectangle({200, 0, 10, 10}, Qt::transparent));
-    item->addHitArea(zone);
-    root.setTrashableItemDragPoint({0, 0});
-    pickUp();
-    dropAt(onCan);
-    zone.setX(-400);
-    pickUp();
-    dropAt(onCan + QPointF(200, 0));
+/// Drawn only in a corner of its bounding box, and says so.
+class Corner : public Sprite {
+public:
+    Corner() : Sprite(Drawing::rectangle({0, 0, 100, 100}, Qt::transparent)) {}
+    bool liesIn(const QRectF& stageArea) const override
+    {
+        return QRectF(toStage({90, 90}), QSizeF(10, 10)).intersects(stageArea);
+    }
+};
 
-    item->addHitArea(item->add(Drawing::rectangle({0, -300, 10, 10}, Qt::transparent)));
+TEST_F(DragToTrashTest, AnItemThatKnowsWhereItIsDrawnIsTakenOnlyWhereThatLiesOverTheCan)
+{
+    item = std::make_shared<Corner>();
     root.setTrashableItemDragPoint({0, 0});
     pickUp();
-    moveTo(onCan + QPointF(0, 300));
-    EXPECT_EQ(lid(), "openLid");
+    moveTo({19, 29});
+    EXPECT_EQ(lid(), "openLid") << "its corner lies over the can";
+    moveTo({60, -50});
+    EXPECT_EQ(lid(), "closeLid") << "only what is not drawn lies over the can";
     release();
-    EXPECT_THAT(drops, ElementsAre(false, true, true));
+    root.setTrashableItemDragPoint({0, 0});
+    pickUp();
+    dropAt({19, 29});
+    EXPECT_THAT(drops, ElementsAre(false, true));
+}
+
+TEST_F(DragToTrashTest, NothingIsTakenForLyingOverTheAreaThatTheCanSpares)
+{
+    const QRectF can = QRectF(19, 29, 92, 100);
+    root.spareFromTrash(QRectF(can.right() - 2, 0, 1000, 1000));
+    item = std::make_shared<Sprite>(Drawing::rectangle({0, 0, 30, 10}, Qt::red));
+    root.setTrashableItemDragPoint({0, 0});
+    for (const double left : {can.right() - 2, can.right() - 3}) {
+        pickUp();
+        moveTo({left, 50});
+        EXPECT_EQ(lid(), left < can.right() - 2 ? "openLid" : "lidClosed") << left;
+        release();
+    }
+    EXPECT_THAT(drops, ElementsAre(false, true));
 }
 
 TEST_F(DragToTrashTest, ADragBegunWhileTheCanEatsGetsAFreshCanWhoseLidOpens)
