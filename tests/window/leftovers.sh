@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A circuit whose file went missing, as an interrupted save leaves it, is no longer offered once Voltara starts; and the
-# temporary file that such a save leaves goes once it is too old to belong to a save under way in another window.
+# temporary files that such saves leave go once they are too old to belong to a save under way in another window, while
+# a file that Voltara did not write stays however old.
 # shellcheck source=tests/window/display.sh
 source "$(dirname "$0")/display.sh"
 
@@ -15,14 +16,19 @@ printf '\x0a\x0b\x01\x1bdirectoryList\x09\x03\x01\x06\x09Lamp\x01' >expected
 cp expected "$documents/applicationStorageDirectoryList.AYsubj"
 touch -d '-10 minutes' "$documents/applicationStorageDirectoryList.AYsubj"
 cp expected "$documents/applicationStorageDirectoryList.zyxwvu"
+cp "$documents/Lamp" "$documents/Lamp.AbCdEf"
+cp "$documents/Lamp" "$documents/photo.backup"
+touch -d '-10 minutes' "$documents/Lamp.AbCdEf" "$documents/photo.backup"
 
 lists_only_the_lamp() { cmp -s expected "$documents/applicationStorageDirectoryList"; }
 
 start "$build/bin/voltara"
 await_application
 await "the list without the missing circuit" lists_only_the_lamp
-await "the old temporary file to go" not test -e "$documents/applicationStorageDirectoryList.AYsubj"
+await "the old temporary file of the list to go" not test -e "$documents/applicationStorageDirectoryList.AYsubj"
+await "the old temporary file of the lamp to go" not test -e "$documents/Lamp.AbCdEf"
 [[ -e $documents/applicationStorageDirectoryList.zyxwvu ]] || fail "a fresh temporary file went"
+[[ -e $documents/photo.backup ]] || fail "an old file that Voltara did not write went"
 click $file $open $first_document $open_button
 await "the lamp, the first circuit offered" is_brass 424,303 # Its first terminal.
 quit

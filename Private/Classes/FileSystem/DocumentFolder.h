@@ -38,7 +38,8 @@ private:
     /// Writes the list anew, from the readable documents, if it is missing or damaged; and without the names whose
     /// files are missing, as a save that was cut short leaves them.
     void repairList();
-    /// Removes the temporary files of saves that were cut short, once no save under way can own them.
+    /// Removes the temporary files that its own saves of the list and of the listed documents left when they were cut
+    /// short, once no save under way can own them.
     void removeLeftovers();
     std::optional<QStringList> currentList();
     std::optional<QStringList> storedList();

@@ -140,26 +140,49 @@ TEST_F(RealFolderTest, AListedNameOpensIsSavedOverAndIsDeletedInTheFileThatTheFo
     }
 }
 
-TEST_F(RealFolderTest, AtStartTheTemporaryFilesOfSavesCutShortGoOnceTheyAreOld)
+TEST_F(RealFolderTest, AtStartTheOldTemporaryFilesOfTheStoresOwnSavesGoAndNothingElse)
 {
     using namespace std::chrono_literals;
     const auto old = FolderStorage::abandonedAfter + 1min;
-    // As a kill between naming the temporary file and renaming it leaves them.
-    const QStringList leftovers{listFile + ".AYsubj", "Lamp.nTRYNC", "Übung 1.QwErTy"};
-    for (const QString& file : leftovers)
-        put(file, old);
-    put("Lamp.zyxwvu", FolderStorage::abandonedAfter - 1min); // A save under way in another window.
-    for (const QString other : {"Lamp", "AYsubj", "notes.txt", "Lamp.abcdefg", "Lamp.abc1ef", "a.b.cdefgh",
-                                "applicationstoragedirectorylist.abcdef", "Lamp.épingl"})
-        put(other, old);
-    QFile::link(home.filePath("Lamp"), home.filePath("Lamp.Linked"));
-    ASSERT_TRUE(folder.write(listFile, list({"AYsubj", "Lamp"})));
-    auto kept = filesBut();
-    for (const QString& file : leftovers)
-        kept.removeOne(file);
+    const struct {
+        std::optional<QStringList> list; ///< Nothing for a list that has to be rebuilt.
+        QStringList documents;
+        QStringList removed; ///< As a kill between naming the temporary file and renaming it leaves them.
+        QStringList kept;    ///< As old.
+    } cases[] = {
+        {QStringList{"AYsubj", "Lamp", "Übung 1"},
+         {"AYsubj", "Lamp", "Übung 1"},
+         {listFile + ".AYsubj", "Lamp.nTRYNC", "Übung 1.QwErTy"},
+         {"notes.txt", "Lamp.abcdefg", "Lamp.abc1ef", "Lamp.épingl", "a.b.cdefgh",
+          "applicationstoragedirectorylist.abcdef"}},
+        // Made by hand or by other programs, beside a document that is not listed and names that are no one's.
+        {QStringList{"Lamp"}, {"Lamp", "notes"}, {"Lamp.AbCdEf"}, {"photo.backup", "Torch.zipped", "notes.Drafts"}},
+        // A save writes through the file as the folder spells the name.
+        {QStringList{"Lamp"}, {"lamp"}, {"lamp.AbCdEf"}, {"Lamp.AbCdEf", "LAMP.AbCdEf"}},
+        {QStringList{"Lamp"}, {"lamp", "LAMP"}, {"LAMP.AbCdEf"}, {"Lamp.AbCdEf", "lamp.AbCdEf"}},
+        {std::nullopt, {"Lamp"}, {listFile + ".AYsubj", "Lamp.AbCdEf"}, {"photo.backup"}},
+        // A first save cut short leaves its name listed without a file, and the list lets go of the name.
+        {QStringList{"Gone", "Lamp"}, {"Lamp"}, {"Lamp.AbCdEf"}, {"Gone.AbCdEf"}},
+    };
+    for (const auto& [listed, documents, removed, kept] : cases) {
+        SCOPED_TRACE((removed + kept).join(", ").toStdString());
+        QDir(home.path()).removeRecursively();
+        for (const QString& file : documents + removed + kept + QStringList{"old"})
+            put(file, old);
+        put(listFile + ".zyxwvu", FolderStorage::abandonedAfter - 1min); // A save under way in another window.
+        QFile::link(home.filePath("old"), home.filePath(listFile + ".Linked"));
+        if (listed) {
+            ASSERT_TRUE(folder.write(listFile, list(*listed)));
+        }
+        auto expected = filesBut() << listFile;
+        expected.removeDuplicates();
+        for (const QString& file : removed)
+            expected.removeOne(file);
+        expected.sort();
 
-    start(folder);
-    EXPECT_EQ(filesBut(), kept);
+        start(folder);
+        EXPECT_EQ(filesBut(), expected);
+    }
 }
 
 TEST_F(FileSystemTest, ADeletionThatCannotRemoveTheFileInAnotherCaseChangesNothing)
