@@ -14,7 +14,42 @@ constexpr auto loadError = FileSystemEvent::IO_LOAD_ERROR.name;
 constexpr auto saveError = FileSystemEvent::IO_SAVE_ERROR.name;
 constexpr auto unableToDelete = FileSystemEvent::UNABLE_TO_DELETE.name;
 
-struct FileSystemTest : testing::Test, Desk {};
+struct FileSystemTest : testing::Test, Desk {
+    static QStringList filesOf(Storage& storage, const QString& but = {})
+    {
+        auto files = *storage.list();
+        files.removeOne(but);
+        files.sort();
+        return files;
+    }
+
+    /// Starts with "Lamp" listed beside files in other cases, each of which holds its name after "old ", and opens,
+    /// saves over and deletes it, in `used` and in no other file.
+    void expectLampIn(Storage& storage, const QString& used)
+    {
+        start(storage);
+        const auto others = filesOf(storage, used);
+
+        open("Lamp");
+        EXPECT_EQ(outcomes, Outcomes{loaded});
+        EXPECT_EQ(store->filename(), "Lamp");
+        EXPECT_EQ(store->data().circuit, "old " + used);
+
+        store->data().circuit = "new";
+        store->saveFile();
+        wait();
+        EXPECT_EQ(storage.read(used), document("new"));
+        EXPECT_EQ(filesOf(storage, used), others);
+
+        store->newFile(false);
+        remove("Lamp");
+        EXPECT_EQ(toast(), "File deleted");
+        EXPECT_FALSE(storage.exists(used));
+        EXPECT_EQ(filesOf(storage, used), others);
+        EXPECT_EQ(storage.read(listFile), list({}));
+        outcomes.clear();
+    }
+};
 
 TEST_F(FileSystemTest, DocumentsSurviveARestartOnARealDisk)
 {
@@ -82,21 +117,14 @@ struct RealFolderTest : FileSystemTest {
     }
 
     /// Documents with these files, listed as "Lamp".
-    void startWith(const QStringList& files)
+    void putLamp(const QStringList& files)
     {
         for (const QString& file : files)
             put(file);
         ASSERT_TRUE(folder.write(listFile, list({"Lamp"})));
-        start(folder);
     }
 
-    QStringList filesBut(const QString& file = {})
-    {
-        auto files = *folder.list();
-        files.removeOne(file);
-        files.sort();
-        return files;
-    }
+    QStringList filesBut(const QString& file = {}) { return filesOf(folder, file); }
 
     const QTemporaryDir home;
     FolderStorage folder{home.path()};
@@ -116,28 +144,18 @@ TEST_F(RealFolderTest, AListedNameOpensIsSavedOverAndIsDeletedInTheFileThatTheFo
     for (const auto& [files, used] : cases) {
         SCOPED_TRACE(files.join(", ").toStdString());
         QDir(home.path()).removeRecursively();
-        startWith(files);
-        const auto others = filesBut(used);
-
-        open("Lamp");
-        EXPECT_EQ(outcomes, Outcomes{loaded});
-        EXPECT_EQ(store->filename(), "Lamp");
-        EXPECT_EQ(store->data().circuit, "old " + used);
-
-        store->data().circuit = "new";
-        store->saveFile();
-        wait();
-        EXPECT_EQ(folder.read(used), document("new"));
-        EXPECT_EQ(filesBut(used), others);
-
-        store->newFile(false);
-        remove("Lamp");
-        EXPECT_EQ(toast(), "File deleted");
-        EXPECT_FALSE(folder.exists(used));
-        EXPECT_EQ(filesBut(used), others);
-        EXPECT_EQ(folder.read(listFile), list({}));
-        outcomes.clear();
+        putLamp(files);
+        expectLampIn(folder, used);
     }
+}
+
+TEST_F(FileSystemTest, OfFilesInOtherCasesTheDocumentIsTheFirstByCharacterCodesWhateverOrderTheFolderListsThemIn)
+{
+    disk.listsBackwards = true;
+    for (const QString file : {"lamp", "LaMp", "LAMP"})
+        disk.files[file] = document("old " + file);
+    disk.files[listFile] = list({"Lamp"});
+    expectLampIn(disk, "LAMP");
 }
 
 TEST_F(RealFolderTest, AtStartTheOldTemporaryFilesOfTheStoresOwnSavesGoAndNothingElse)

@@ -4,6 +4,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <functional>
 
 namespace voltara {
@@ -34,11 +35,21 @@ struct MemoryStorage : Storage {
         return true;
     }
 
-    std::optional<QStringList> list() override { return works() ? std::optional(files.keys()) : std::nullopt; }
+    std::optional<QStringList> list() override
+    {
+        if (!works())
+            return std::nullopt;
+        auto names = files.keys();
+        if (listsBackwards)
+            std::ranges::reverse(names);
+        return names;
+    }
 
     QMap<QString, QByteArray> files;
     QStringList written;
     QString readOnlyFile;
+    /// A real folder lists its files in an order of its own, which need not be that of their character codes.
+    bool listsBackwards = false;
     /// Asked once by every operation.
     std::function<bool()> works = [] { return true; };
 };
