@@ -121,19 +121,22 @@ TEST_F(OpenAlAudioTest, CopiesOfOneSoundStartedAtOneMomentAreHeardAsOne)
     }
 }
 
-TEST_F(OpenAlAudioTest, CopiesInSuccessiveFramesAreAllHeard)
+/// However close they are: only a moment of the clock makes copies one, never a stretch of time such as a frame.
+TEST_F(OpenAlAudioTest, CopiesStartedAtDifferentMomentsAreAllHeard)
 {
     const Samples one = hear({"ToggleSwitchSound"});
-    audio.play("ToggleSwitchSound");
-    Samples heard = listen(Clock::frameInterval);
-    const std::size_t frame = heard.size();
-    std::ranges::copy(hear({"ToggleSwitchSound"}), std::back_inserter(heard));
+    for (const Milliseconds apart : {Milliseconds(1), Clock::frameInterval - 1, Clock::frameInterval}) {
+        audio.play("ToggleSwitchSound");
+        Samples heard = listen(apart);
+        const std::size_t later = heard.size();
+        std::ranges::copy(hear({"ToggleSwitchSound"}), std::back_inserter(heard));
 
-    Samples twice = one;
-    for (std::size_t i = frame; i < one.size(); ++i)
-        twice[i] += one[i - frame];
-    heard.resize(one.size());
-    EXPECT_LT(level(heard - twice), 1e-4);
+        Samples twice = one;
+        for (std::size_t i = later; i < one.size(); ++i)
+            twice[i] += one[i - later];
+        heard.resize(one.size());
+        EXPECT_LT(level(heard - twice), 1e-4) << apart;
+    }
 }
 
 /// Leaving run mode as a short circuit blows every battery and a part, with a buzzer and a motor running.
