@@ -13,6 +13,8 @@
 #include <QDirIterator>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace voltara {
@@ -46,6 +48,29 @@ QRegion inkOf(const std::shared_ptr<Sprite>& sprite)
     return QRegion(QBitmap::fromImage(mask)).translated(area.topLeft());
 }
 
+/// The pixels where a component's picture in one state looks unlike it does in every other state, within an area
+/// round its first terminal.
+std::vector<QPoint> inkOnlyIn(const ComponentType& type, State shown, QRect area)
+{
+    const Workspace workspace;
+    QImage image;
+    std::vector<QImage> others;
+    for (const State state : statesOf(type)) {
+        Component component(1, type);
+        component.setState(state);
+        const auto view = std::make_shared<ComponentView>(component, workspace);
+        view->refresh();
+        (state == shown ? image : others.emplace_back()) = Scene::paintedOn(view, area, Qt::black);
+    }
+    std::vector<QPoint> only;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (std::ranges::none_of(others,
+                                     [&](const QImage& other) { return other.pixel(x, y) == image.pixel(x, y); }))
+                only.push_back(area.topLeft() + QPoint(x, y));
+    return only;
+}
+
 TEST(Pictures, UseOnlyWhatCanBePainted)
 {
     int count = 0;
@@ -76,6 +101,38 @@ TEST(Pictures, EveryClassPaintsSomething)
         if (picture->timeline().stopAfter(0) > underWay)
             picture->gotoAndStop(underWay);
         EXPECT_FALSE(inkOf(picture).isEmpty()) << className;
+    }
+}
+
+TEST(Pictures, AThreePositionSwitchOffInTheCentrePointsAtNoHoleButItsOwn)
+{
+    // A neighbour's lead in a hole that the blades point at would look switched in.
+    constexpr double ring = 9;  // A terminal's ring, with the screw that shows through it.
+    constexpr double clear = 6; // Pictures at least so far apart would never be taken for touching.
+    for (const ComponentType& type : typesWithSymbols()) {
+        if (statesOf(type).size() != 3)
+            continue;
+        Component component(1, type);
+        const Workspace workspace;
+        ComponentView view(component, workspace);
+        view.refresh();
+        const QRect area = view.bounds().toAlignedRect().adjusted(-holeSpacing, -holeSpacing, holeSpacing, holeSpacing);
+        const std::vector<QPoint> blades = inkOnlyIn(type, State::Position2, area);
+        ASSERT_FALSE(blades.empty()) << type.key;
+        const std::vector<QPointF> terminals = view.terminalPositions();
+        const std::vector<QRectF> zones = view.exclusionZones();
+        for (int y = area.top() / holeSpacing * holeSpacing; y <= area.bottom(); y += holeSpacing)
+            for (int x = area.left() / holeSpacing * holeSpacing; x <= area.right(); x += holeSpacing) {
+                const QPointF hole(x, y);
+                // Under the body no other terminal can stand.
+                if (std::ranges::find(terminals, hole) != terminals.end() ||
+                    std::ranges::any_of(zones, [&](const QRectF& zone) { return zone.contains(hole); }))
+                    continue;
+                double nearest = std::numeric_limits<double>::infinity();
+                for (const QPoint pixel : blades)
+                    nearest = std::min(nearest, std::hypot(pixel.x() + .5 - x, pixel.y() + .5 - y));
+                EXPECT_GE(nearest - ring, clear) << type.key << " beside the hole at " << x << ", " << y;
+            }
     }
 }
 
