@@ -55,7 +55,7 @@ std::vector<QPoint> inkOnlyIn(const ComponentType& type, State shown, QRect area
     const Workspace workspace;
     QImage image;
     std::vector<QImage> others;
-    for (const State state : statesOf(type)) {
+    for (const State state : type.states()) {
         Component component(1, type);
         component.setState(state);
         const auto view = std::make_shared<ComponentView>(component, workspace);
@@ -110,7 +110,7 @@ TEST(Pictures, AThreePositionSwitchOffInTheCentrePointsAtNoHoleButItsOwn)
     constexpr double ring = 9;  // A terminal's ring, with the screw that shows through it.
     constexpr double clear = 6; // Pictures at least so far apart would never be taken for touching.
     for (const ComponentType& type : typesWithSymbols()) {
-        if (statesOf(type).size() != 3)
+        if (type.states().size() != 3)
             continue;
         Component component(1, type);
         const Workspace workspace;
