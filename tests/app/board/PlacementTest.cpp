@@ -198,6 +198,50 @@ TEST_F(Placing, TheRotationControlKeepsClearOfTheNeighboursTerminals)
     EXPECT_GT(beside, 100);
 }
 
+TEST_F(Placing, TheRotationControlLiesAgainstItsOwnPartAmongNeighbours)
+{
+    const auto distance = [](const QRectF& a, const QRectF& b) {
+        return std::hypot(std::max({0.0, a.left() - b.right(), b.left() - a.right()}),
+                          std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()}));
+    };
+    int grids = 0;
+    for (const std::string_view key : {"lampClear5W", "resistor10Ohm", "SPSTSwitch", "buzzer"})
+        for (const int rowsApart : {1, 2, 3, 4}) {
+            user.startWith("*");
+            const int columnsApart = int(findComponentType(key)->layout.terminals.back().offset.x / holeSpacing);
+            std::vector<const Component*> grid;
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    if (const Component* part = user.place(key, hole(5 + row * rowsApart, 5 + columnsApart * column)))
+                        grid.push_back(part);
+            if (grid.size() < 9)
+                continue; // They do not fit so close.
+            const Component& middle = *grid[4];
+            user.click(user.gripOn(middle));
+            const QRectF control = controlArea();
+            const QRectF own = user.view().viewOf(middle).bodyBounds();
+            SCOPED_TRACE(std::string(key) + ", rows " + std::to_string(rowsApart) + " apart");
+            EXPECT_LE(distance(control, own), 6) << "against its own part";
+            const QRectF centre(control.center(), QSizeF());
+            // Where the control fits between the rows, it lies nearer to its part than to the others; where it
+            // does not, it lies on a neighbour's body rather than on a terminal.
+            const double between = distance(own, user.view().viewOf(*grid[1]).bodyBounds());
+            const bool roomBeside = between >= control.height() + 8;
+            grids += roomBeside;
+            for (const Component* other : grid) {
+                if (other == &middle)
+                    continue;
+                if (between >= control.height() / 2) {
+                    EXPECT_FALSE(coversATerminal(control, *other));
+                }
+                if (roomBeside) {
+                    EXPECT_LT(distance(own, centre), distance(user.view().viewOf(*other).bodyBounds(), centre));
+                }
+            }
+        }
+    EXPECT_GE(grids, 3) << "grids with room between the rows";
+}
+
 TEST_F(Placing, TheRotationControlOfAPartBesideTheOpenMenusKeepsClearOfThem)
 {
     const auto meets = [](const QRectF& area, const std::vector<QRectF>& areas) {
