@@ -1,3 +1,4 @@
+#include "app/board/ComponentView.h"
 #include "app/board/Sounds.h"
 #include "app/shell/Document.h"
 #include "tests/app/support/BoardInvariants.h"
@@ -91,6 +92,47 @@ TEST_F(Wires, TheEraserTakesWhatItsRectangleTouchesInOneStep)
     for (int step = 0; step < 3; ++step)
         user.choose("undoTool");
     EXPECT_EQ(user.circuit(), before);
+}
+
+TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
+{
+    // Where a lamp of its own draws, beyond its press area and its zones; and where nothing is drawn within its
+    // bounds.
+    Component lamp(1, *findComponentType("lampClear5W"));
+    lamp.moveTo({424, 304});
+    const auto view = std::make_shared<ComponentView>(lamp, Workspace());
+    view->refresh();
+    std::vector<QRectF> areas = view->exclusionZones();
+    areas.push_back(view->part("btn").stageBounds());
+    view->part("constructOutline").setVisible(false);
+    const QRect area = view->stageBounds().toAlignedRect();
+    const QImage black = Scene::paintedOn(view, area, Qt::black);
+    const QImage white = Scene::paintedOn(view, area, Qt::white);
+    std::optional<QPoint> drawn, bare;
+    for (int y = 1; y + 1 < area.height(); ++y)
+        for (int x = 1; x + 1 < area.width(); ++x) {
+            const QPoint at = area.topLeft() + QPoint(x, y);
+            if (std::ranges::any_of(areas, [&](const QRectF& area) {
+                    return area.intersects(QRectF(at - QPoint(2, 2), QSizeF(5, 5)));
+                }))
+                continue;
+            const auto painted = [&](int dx, int dy) {
+                return qGreen(white.pixel(x + dx, y + dy)) - qGreen(black.pixel(x + dx, y + dy)) < 250;
+            };
+            const bool opaque = qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y)) < 64;
+            if (opaque && !drawn)
+                drawn = at;
+            if (!bare && !painted(0, 0) && !painted(-1, -1) && !painted(1, 1) && !painted(-1, 1) && !painted(1, -1))
+                bare = at;
+        }
+    ASSERT_TRUE(drawn && bare);
+
+    user.startWith("|lampClear5W,424,304,0*");
+    user.choose("eraserTool");
+    user.drag(*bare - QPoint(1, 1), *bare + QPoint(1, 1));
+    EXPECT_EQ(user.circuit(), "|lampClear5W,424,304,0*") << "nothing is drawn there";
+    user.drag(*drawn - QPoint(1, 1), *drawn + QPoint(1, 1));
+    EXPECT_EQ(user.circuit(), "*");
 }
 
 TEST_F(Wires, TheEraserRectangleLiesOverTheMenusToo)
