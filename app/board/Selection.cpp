@@ -47,10 +47,16 @@ double distanceTo(const QRectF& area, QPointF point)
     return distanceBetween(area, QRectF(point, QSizeF()));
 }
 
-/// Every place for the control's centre against the part's frame: above it, below it, to its right and to its
-/// left, first in the middle of each side and then further along it, until the control only meets the corner.
-/// `control` is the control's extent about its centre.
-std::vector<QPointF> placesBeside(const QRectF& frame, const QRectF& control)
+/// A place for the control's centre against the part's frame.
+struct Place {
+    QPointF centre;
+    bool slid; ///< Off the middle of its side.
+};
+
+/// Every place against the part's frame: above it, below it, to its right and to its left, first in the middle of
+/// each side and then further along it, until the control only meets the corner. `control` is the control's extent
+/// about its centre.
+std::vector<Place> placesBeside(const QRectF& frame, const QRectF& control)
 {
     const QPointF centre = frame.center();
     const std::array<QPointF, 4> middles{{{centre.x(), frame.top() - gap - control.bottom()},
@@ -59,16 +65,16 @@ std::vector<QPointF> placesBeside(const QRectF& frame, const QRectF& control)
                                           {frame.left() - gap - control.right(), centre.y()}}};
     const double furthestAcross = (frame.width() + control.width()) / 2;
     const double furthestDown = (frame.height() + control.height()) / 2;
-    std::vector<QPointF> places;
+    std::vector<Place> places;
     for (double slide = 0; slide <= std::max(furthestAcross, furthestDown); slide += slideStep)
         for (std::size_t side = 0; side < middles.size(); ++side) {
             const bool acrossTheTop = side < 2;
             if (slide > (acrossTheTop ? furthestAcross : furthestDown))
                 continue;
             const QPointF along = acrossTheTop ? QPointF(slide, 0) : QPointF(0, slide);
-            places.push_back(rounded(middles[side] + along));
+            places.push_back({rounded(middles[side] + along), slide > 0});
             if (slide > 0)
-                places.push_back(rounded(middles[side] - along));
+                places.push_back({rounded(middles[side] - along), true});
         }
     return places;
 }
@@ -81,11 +87,23 @@ struct Surroundings {
     std::vector<QRectF> otherFrames; ///< The frames of the other parts.
 };
 
-/// How much the control would hide at a place, and how far it would lie from its part, the worse the greater:
-/// whether it lies off the stage, on the tiles or under what covers the board; whether it lies away from the part's
-/// frame, or nearer to another part; how many of the part's own terminals, then of others' terminals it covers; and
-/// how much of others' bodies.
-using Cost = std::tuple<bool, bool, bool, int, int, double>;
+/// What the control would hide at a place, and how it would lie by its part.
+struct Cost {
+    bool hidden = false;        ///< Off the stage, on the tiles or under what covers the board.
+    bool away = false;          ///< Too far from the part's frame to be seen as the part's.
+    bool nearerAnother = false; ///< Its centre lies nearer to another part's frame than to its own part's.
+    int ownScrews = 0, screws = 0;
+    double bodies = 0; ///< How much of other parts' frames it covers.
+
+    bool hidesNothing() const { return !hidden && !away && !nearerAnother && !ownScrews && !screws && !bodies; }
+    /// Where every place hides something, the better the smaller: the middle of a side, which plainly shows whose
+    /// control it is, comes before a place further along; and of those, one on the part's own terminals is worst,
+    /// then one on others' terminals, then one on others' bodies.
+    auto rank(const Place& place) const
+    {
+        return std::tuple(hidden, away, place.slid, ownScrews, screws, bodies, nearerAnother);
+    }
+};
 
 Cost costAt(QPointF place, const QRectF& frame, const QRectF& control, const Surroundings& around)
 {
@@ -94,31 +112,41 @@ Cost costAt(QPointF place, const QRectF& frame, const QRectF& control, const Sur
         return int(std::ranges::count_if(areas, [&](const QRectF& area) { return area.intersects(shown); }));
     };
     const QRectF room = shown.adjusted(-clearance, -clearance, clearance, clearance);
-    const bool hidden = !controlRoom.contains(place) ||
-                        std::ranges::any_of(around.covered, [&](const QRectF& area) { return area.intersects(room); });
-    double bodies = 0;
-    bool nearerAnother = false;
+    Cost cost{.hidden = !controlRoom.contains(place) ||
+                        std::ranges::any_of(around.covered, [&](const QRectF& area) { return area.intersects(room); }),
+              .away = distanceBetween(shown, frame) > furthestFromTheFrame,
+              .ownScrews = count(around.ownScrews),
+              .screws = count(around.screws)};
     for (const QRectF& other : around.otherFrames) {
         const QRectF overlap = other & shown;
-        bodies += overlap.width() * overlap.height();
-        nearerAnother = nearerAnother || distanceTo(other, place) < distanceTo(frame, place);
+        cost.bodies += overlap.width() * overlap.height();
+        cost.nearerAnother = cost.nearerAnother || distanceTo(other, place) < distanceTo(frame, place);
     }
-    const bool away = distanceBetween(shown, frame) > furthestFromTheFrame;
-    return {hidden, away, nearerAnother, count(around.ownScrews), count(around.screws), bodies};
+    return cost;
 }
 
-/// Always against the part: the first place beside it that hides nothing, else the one that hides least. Places
-/// against its frame come first, then those against its frame and terminals together, which keep the control off
-/// the terminals where they stand out of the frame.
+/// Always against the part: the first place beside it that hides nothing and lies nearer to it than to any other;
+/// else the middle of the side that hides least, unless it would lie off the stage, on the tiles or under what
+/// covers the board. Places against its frame come first, then those
+/// against its frame and terminals together, which keep the control off the terminals where they stand out of the
+/// frame.
 QPointF controlPositionBeside(const QRectF& frame, const QRectF& control, const Surroundings& around)
 {
     QRectF withTerminals = frame;
     for (const QRectF& screw : around.ownScrews)
         withTerminals |= screw;
-    std::vector<QPointF> places = placesBeside(frame, control);
+    std::vector<Place> places = placesBeside(frame, control);
     std::ranges::copy(placesBeside(withTerminals, control), std::back_inserter(places));
-    return *std::ranges::min_element(places, std::less{},
-                                     [&](QPointF place) { return costAt(place, frame, control, around); });
+    std::vector<Cost> costs;
+    for (const Place& place : places)
+        costs.push_back(costAt(place.centre, frame, control, around));
+    if (const auto free = std::ranges::find_if(costs, &Cost::hidesNothing); free != costs.end())
+        return places[std::size_t(free - costs.begin())].centre;
+    std::size_t best = 0;
+    for (std::size_t index = 1; index < places.size(); ++index)
+        if (costs[index].rank(places[index]) < costs[best].rank(places[best]))
+            best = index;
+    return places[best].centre;
 }
 
 } // namespace

@@ -224,17 +224,15 @@ TEST_F(Placing, TheRotationControlLiesAgainstItsOwnPartAmongNeighbours)
             EXPECT_LE(distance(control, own), 6) << "against its own part";
             const QRectF centre(control.center(), QSizeF());
             // Where the control fits between the rows, it lies nearer to its part than to the others; where it
-            // does not, it lies on a neighbour's body rather than on a terminal.
+            // does not, it lies beside the middle of one of the part's sides, and never on the part's own terminals.
             const double between = distance(own, user.view().viewOf(*grid[1]).bodyBounds());
             const bool roomBeside = between >= control.height() + 8;
             grids += roomBeside;
+            EXPECT_FALSE(coversATerminal(control, middle));
+            const QPointF offset = control.center() - own.center();
+            EXPECT_TRUE(roomBeside || std::abs(offset.x()) < 2 || std::abs(offset.y()) < 2);
             for (const Component* other : grid) {
-                if (other == &middle)
-                    continue;
-                if (between >= control.height() / 2) {
-                    EXPECT_FALSE(coversATerminal(control, *other));
-                }
-                if (roomBeside) {
+                if (other != &middle && roomBeside) {
                     EXPECT_LT(distance(own, centre), distance(user.view().viewOf(*other).bodyBounds(), centre));
                 }
             }
