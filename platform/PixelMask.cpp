@@ -8,6 +8,7 @@ namespace voltara {
 PixelMask::PixelMask(QRect area) : area_(area), rows_(std::size_t(std::max(area.height(), 0)))
 {
     assert(area.width() <= maxWidth);
+    area_.setWidth(std::min(area.width(), maxWidth));
 }
 
 PixelMask PixelMask::opaqueIn(const QImage& image, QPoint topLeft)
@@ -16,7 +17,7 @@ PixelMask PixelMask::opaqueIn(const QImage& image, QPoint topLeft)
     PixelMask mask(QRect(topLeft, argb.size()));
     for (int y = 0; y < argb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
+        for (int x = 0; x < mask.area_.width(); ++x)
             mask.rows_[y][x] = qAlpha(line[x]) >= opaque;
     }
     return mask;

@@ -20,7 +20,7 @@ public:
     static constexpr int opaque = 127;
 
     PixelMask() = default;
-    /// Empty, over an area no wider than `maxWidth`.
+    /// Empty, over an area no wider than `maxWidth`; a wider one is cut to that.
     explicit PixelMask(QRect area);
     /// Where the image, laid at `topLeft`, is at least half opaque.
     static PixelMask opaqueIn(const QImage& image, QPoint topLeft);
