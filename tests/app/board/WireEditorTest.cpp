@@ -96,33 +96,35 @@ TEST_F(Wires, TheEraserTakesWhatItsRectangleTouchesInOneStep)
 
 TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
 {
-    // Where a lamp of its own draws, beyond its press area and its zones; and where nothing is drawn within its
-    // bounds.
+    // Where a lamp of its own draws beyond its zones, and where nothing is drawn within its press area, which is a
+    // square round the round lamp.
     Component lamp(1, *findComponentType("lampClear5W"));
     lamp.moveTo({424, 304});
     const auto view = std::make_shared<ComponentView>(lamp, Workspace());
     view->refresh();
-    std::vector<QRectF> areas = view->exclusionZones();
-    areas.push_back(view->part("btn").stageBounds());
+    const std::vector<QRectF> zones = view->exclusionZones();
+    const QRectF button = view->part("btn").stageBounds();
     view->part("constructOutline").setVisible(false);
     const QRect area = view->stageBounds().toAlignedRect();
     const QImage black = Scene::paintedOn(view, area, Qt::black);
     const QImage white = Scene::paintedOn(view, area, Qt::white);
+    const auto shade = [&](QPoint at) {
+        const QPoint pixel = at - area.topLeft();
+        return qGreen(white.pixel(pixel)) - qGreen(black.pixel(pixel));
+    };
     std::optional<QPoint> drawn, bare;
-    for (int y = 1; y + 1 < area.height(); ++y)
-        for (int x = 1; x + 1 < area.width(); ++x) {
-            const QPoint at = area.topLeft() + QPoint(x, y);
-            if (std::ranges::any_of(areas, [&](const QRectF& area) {
-                    return area.intersects(QRectF(at - QPoint(2, 2), QSizeF(5, 5)));
-                }))
-                continue;
-            const auto painted = [&](int dx, int dy) {
-                return qGreen(white.pixel(x + dx, y + dy)) - qGreen(black.pixel(x + dx, y + dy)) < 250;
-            };
-            const bool opaque = qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y)) < 64;
-            if (opaque && !drawn)
+    for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+        for (int x = area.left() + 2; x < area.right() - 1; ++x) {
+            const QPoint at(x, y);
+            const QRectF square(at - QPoint(1, 1), QSizeF(3, 3));
+            const auto meets = [&](const QRectF& zone) { return zone.intersects(square.adjusted(-1, -1, 1, 1)); };
+            if (!drawn && shade(at) < 64 && std::ranges::none_of(zones, meets) && !meets(button))
                 drawn = at;
-            if (!bare && !painted(0, 0) && !painted(-1, -1) && !painted(1, 1) && !painted(-1, 1) && !painted(1, -1))
+            bool untouched = button.contains(square);
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    untouched = untouched && shade(at + QPoint(dx, dy)) >= 250;
+            if (!bare && untouched)
                 bare = at;
         }
     ASSERT_TRUE(drawn && bare);
@@ -133,6 +135,20 @@ TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
     EXPECT_EQ(user.circuit(), "|lampClear5W,424,304,0*") << "nothing is drawn there";
     user.drag(*drawn - QPoint(1, 1), *drawn + QPoint(1, 1));
     EXPECT_EQ(user.circuit(), "*");
+
+    user.startWith("|lampClear5W,424,304,0*");
+    user.choose("schematicView");
+    user.choose("eraserTool");
+    const ComponentView& symbol = user.view().viewOf(*user.board().components().front());
+    const QRectF press = symbol.part("btn").stageBounds();
+    std::optional<QPointF> between;
+    for (double y = press.top() + 1; !between && y < press.bottom() - 1; ++y)
+        for (double x = press.left() + 1; !between && x < press.right() - 1; ++x)
+            if (!symbol.liesIn(QRectF(x - 2, y - 2, 5, 5)))
+                between = QPointF(x, y);
+    ASSERT_TRUE(between);
+    user.click(*between);
+    EXPECT_EQ(user.circuit(), "*") << "a symbol is taken anywhere within its press area, between its lines too";
 }
 
 TEST_F(Wires, TheEraserRectangleLiesOverTheMenusToo)
