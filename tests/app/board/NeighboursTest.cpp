@@ -460,8 +460,8 @@ TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorNearAPartTheyShareNoHo
     EXPECT_EQ(onTerminal.count, 0) << onTerminal;
     EXPECT_EQ(overlap.count, 0) << overlap;
     EXPECT_EQ(touch.count, 0) << touch;
-    // So many were refused while the rules read only the zones, which are rectangles.
-    EXPECT_LE(refusedApart.count, 8'676) << refusedApart;
+    // While the rules read only the zones, which are rectangles, 8,676 were refused so.
+    EXPECT_EQ(refusedApart.count, 0) << refusedApart;
 }
 
 TEST(Neighbour, ThatSharesNoHoleIsKeptOnlyWhereTheDrawingsKeepApart)
