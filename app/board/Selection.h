@@ -11,7 +11,8 @@ public:
     Selection(BoardView& view, std::function<std::vector<QRectF>()> coveredAreas);
     ~Selection() { deselectCurrentlySelectedComponent(); }
 
-    /// Shows the rotation control beside the component, clear of its terminals, and keeps it there as it turns.
+    /// Shows the rotation control against the component, clear of its terminals and, where there is room, of its
+    /// neighbours, and keeps it there as it turns.
     void select(Component& component);
     void deselectCurrentlySelectedComponent();
     /// Moves the rotation control, if it shows, clear of what covers the board now.
