@@ -100,7 +100,8 @@ TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
     // square round the round lamp.
     Component lamp(1, *findComponentType("lampClear5W"));
     lamp.moveTo({424, 304});
-    const auto view = std::make_shared<ComponentView>(lamp, Workspace());
+    const Workspace workspace;
+    const auto view = std::make_shared<ComponentView>(lamp, workspace);
     view->refresh();
     const std::vector<QRectF> zones = view->exclusionZones();
     const QRectF button = view->part("btn").stageBounds();
