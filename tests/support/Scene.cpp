@@ -56,6 +56,19 @@ QImage Scene::paintedOn(const std::shared_ptr<Sprite>& sprite, QRect area, QColo
     return compositor.image();
 }
 
+QImage Scene::opacityOf(const std::shared_ptr<Sprite>& sprite, QRect area)
+{
+    const QImage black = paintedOn(sprite, area, Qt::black);
+    const QImage white = paintedOn(sprite, area, Qt::white);
+    QImage opacity(area.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int shown = 255 - (qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y)));
+            opacity.setPixel(x, y, qRgb(shown, shown, shown));
+        }
+    return opacity;
+}
+
 const QImage& Scene::screenshot()
 {
     stage.compositor().render();

@@ -41,6 +41,9 @@ public:
     /// Paints a sprite alone, within an area of its parent's coordinates, on a ground of one colour. It is taken
     /// from its parent for this.
     static QImage paintedOn(const std::shared_ptr<Sprite>& sprite, QRect area, QColor ground);
+    /// How opaque a sprite paints each pixel of an area of its parent's coordinates, from 0 to 255, as told by
+    /// painting it alone on black and on white. It is taken from its parent for this.
+    static QImage opacityOf(const std::shared_ptr<Sprite>& sprite, QRect area);
 
     /// Every sprite of a class in a tree, shown or not, from the bottom of the display to the top.
     template <class T>

@@ -113,12 +113,11 @@ private:
 /// What a component paints opaquely in the component view, with its first terminal at the origin.
 Mask inkOf(const std::shared_ptr<ComponentView>& sprite, QRect area)
 {
-    const QImage black = Scene::paintedOn(sprite, area, Qt::black);
-    const QImage white = Scene::paintedOn(sprite, area, Qt::white);
+    const QImage opacity = Scene::opacityOf(sprite, area);
     Mask ink(area);
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x)
-            ink.set(area.left() + x, area.top() + y, qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y)) < 128);
+            ink.set(area.left() + x, area.top() + y, qGray(opacity.pixel(x, y)) > 127);
     return ink;
 }
 

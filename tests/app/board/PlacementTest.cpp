@@ -366,13 +366,11 @@ protected:
     bool isDrawnOverTheCan(const std::shared_ptr<ComponentView>& view) const
     {
         view->part("constructOutline").setVisible(false);
-        const QImage black = paintedOn(view, can, Qt::black);
-        const QImage white = paintedOn(view, can, Qt::white);
+        const QImage opacity = opacityOf(view, can);
         view->part("constructOutline").setVisible(true);
         for (int y = 0; y < can.height(); ++y)
             for (int x = 0; x < can.width(); ++x)
-                if (!boardArea.contains(can.topLeft() + QPointF(x + 0.5, y + 0.5)) &&
-                    qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y)) < 128)
+                if (!boardArea.contains(can.topLeft() + QPointF(x + 0.5, y + 0.5)) && qGray(opacity.pixel(x, y)) > 127)
                     return true;
         return false;
     }

@@ -107,24 +107,20 @@ TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
     const QRectF button = view->part("btn").stageBounds();
     view->part("constructOutline").setVisible(false);
     const QRect area = view->stageBounds().toAlignedRect();
-    const QImage black = Scene::paintedOn(view, area, Qt::black);
-    const QImage white = Scene::paintedOn(view, area, Qt::white);
-    const auto shade = [&](QPoint at) {
-        const QPoint pixel = at - area.topLeft();
-        return qGreen(white.pixel(pixel)) - qGreen(black.pixel(pixel));
-    };
+    const QImage opacity = Scene::opacityOf(view, area);
+    const auto opacityAt = [&](QPoint at) { return qGray(opacity.pixel(at - area.topLeft())); };
     std::optional<QPoint> drawn, bare;
     for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
         for (int x = area.left() + 2; x < area.right() - 1; ++x) {
             const QPoint at(x, y);
             const QRectF square(at - QPoint(1, 1), QSizeF(3, 3));
             const auto meets = [&](const QRectF& zone) { return zone.intersects(square.adjusted(-1, -1, 1, 1)); };
-            if (!drawn && shade(at) < 64 && std::ranges::none_of(zones, meets) && !meets(button))
+            if (!drawn && opacityAt(at) > 191 && std::ranges::none_of(zones, meets) && !meets(button))
                 drawn = at;
             bool untouched = button.contains(square);
             for (int dy = -2; dy <= 2; ++dy)
                 for (int dx = -2; dx <= 2; ++dx)
-                    untouched = untouched && shade(at + QPoint(dx, dy)) >= 250;
+                    untouched = untouched && opacityAt(at + QPoint(dx, dy)) <= 5;
             if (!bare && untouched)
                 bare = at;
         }
