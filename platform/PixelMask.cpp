@@ -23,9 +23,12 @@ PixelMask PixelMask::opaqueIn(const QImage& image, QPoint topLeft)
     return mask;
 }
 
-bool PixelMask::isEmpty() const
+bool PixelMask::isOpaqueAnywhere(const QImage& image)
 {
-    return std::ranges::none_of(rows_, [](const Row& row) { return row.any(); });
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(argb.constBits());
+    return std::any_of(pixels, pixels + argb.sizeInBytes() / sizeof(QRgb),
+                       [](QRgb pixel) { return qAlpha(pixel) >= opaque; });
 }
 
 void PixelMask::set(int x, int y, bool on)
@@ -85,16 +88,6 @@ bool PixelMask::meets(const PixelMask& other, QPoint offset) const
     const QRect common = area_ & other.area_.translated(offset);
     for (int y = common.top(); y <= common.bottom(); ++y)
         if ((row(y, common.left()) & other.row(y - offset.y(), common.left() - offset.x())).any())
-            return true;
-    return false;
-}
-
-bool PixelMask::meets(const QRect& area) const
-{
-    const QRect common = area_ & area;
-    const Row width = ~Row() >> (maxWidth - common.width());
-    for (int y = common.top(); y <= common.bottom(); ++y)
-        if ((row(y, common.left()) & width).any())
             return true;
     return false;
 }

@@ -24,9 +24,10 @@ public:
     explicit PixelMask(QRect area);
     /// Where the image, laid at `topLeft`, is at least half opaque.
     static PixelMask opaqueIn(const QImage& image, QPoint topLeft);
+    /// Whether the image is so anywhere, however wide.
+    static bool isOpaqueAnywhere(const QImage& image);
 
     QRect area() const { return area_; }
-    bool isEmpty() const;
     bool at(int x, int y) const { return area_.contains(x, y) && rows_[y - area_.top()][x - area_.left()]; }
     void set(int x, int y, bool on = true);
     bool operator==(const PixelMask&) const = default;
@@ -42,7 +43,6 @@ public:
 
     /// Whether both hold a pixel, the other moved by `offset`.
     bool meets(const PixelMask& other, QPoint offset = {}) const;
-    bool meets(const QRect& area) const;
 
     /// The pixels of a row from `left` on; none outside the area.
     Row row(int y, int left) const;

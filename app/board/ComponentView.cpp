@@ -275,10 +275,7 @@ bool ComponentView::liesIn(const QRectF& stageArea) const
     std::vector<const Sprite*> frames{&part("constructOutline")};
     if (const Picture* outline = findPart("outline"))
         frames.push_back(outline);
-    const QImage drawn = Compositor::paintedAlone(*this, area, frames).convertToFormat(QImage::Format_ARGB32);
-    const auto* pixels = reinterpret_cast<const QRgb*>(drawn.constBits());
-    return std::any_of(pixels, pixels + drawn.sizeInBytes() / sizeof(QRgb),
-                       [](QRgb pixel) { return qAlpha(pixel) >= PixelMask::opaque; });
+    return PixelMask::isOpaqueAnywhere(Compositor::paintedAlone(*this, area, frames));
 }
 
 bool ComponentView::isInTheWayOf(const ComponentView& other) const
