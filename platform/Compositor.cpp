@@ -210,9 +210,9 @@ void Compositor::paintContents(QPainter& painter, const Sprite& sprite, QRect cl
 QImage Compositor::paintedAlone(const Sprite& sprite, QRect area, std::span<const Sprite* const> leftOut)
 {
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     if (image.isNull())
         return image;
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     const QTransform parent = sprite.parent_ ? sprite.parent_->stageTransform() : QTransform();
     paintVectors(painter, sprite, parent * QTransform::fromTranslate(-area.left(), -area.top()), 1, leftOut);
