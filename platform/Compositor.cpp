@@ -82,7 +82,10 @@ void Compositor::damage(QRect area)
 QRegion Compositor::render()
 {
     if (image_.isNull()) {
-        image_ = QImage((size_ * scale_).expandedTo({1, 1}), QImage::Format_RGB32);
+        image_ = QImage((size_ * scale_).expandedTo({1, 1}),
+                        transparent_ ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        if (transparent_)
+            image_.fill(Qt::transparent);
         root_.painted_.changed = true;
         damage_ = {image_.rect()};
     }
@@ -94,7 +97,7 @@ QRegion Compositor::render()
     QPainter painter(&image_);
     for (const QRect& area : std::exchange(damage_, {})) {
         painter.setOpacity(1);
-        if (!hidesAllBeneath(root_, area))
+        if (!transparent_ && !hidesAllBeneath(root_, area))
             painter.fillRect(area, Qt::black);
         paint(painter, root_, area, 1);
         painted += area;
@@ -217,6 +220,17 @@ QImage Compositor::paintedAlone(const Sprite& sprite, QRect area, std::span<cons
     const QTransform parent = sprite.parent_ ? sprite.parent_->stageTransform() : QTransform();
     paintVectors(painter, sprite, parent * QTransform::fromTranslate(-area.left(), -area.top()), 1, leftOut);
     return image;
+}
+
+QImage Compositor::paintedAsShown(const std::shared_ptr<Sprite>& sprite, QRect area)
+{
+    Sprite root;
+    root.setPosition(-area.topLeft());
+    root.addChild(sprite);
+    Compositor compositor(root, area.size());
+    compositor.transparent_ = true;
+    compositor.render();
+    return compositor.image_;
 }
 
 /// Filters aside, which the pictures that are measured so have none of.

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     /// area of the stage: for measuring where it is drawn, not for the screen, so it leaves the compositor's own
     /// state alone.
     static QImage paintedAlone(const Sprite& sprite, QRect area, std::span<const Sprite* const> leftOut = {});
+    /// Paints a sprite alone, pixel for pixel as the stage shows it, into a transparent image of an area of its
+    /// parent's coordinates. It is taken from its parent for this: it is for a sprite made to be measured, not for
+    /// one on the stage.
+    static QImage paintedAsShown(const std::shared_ptr<Sprite>& sprite, QRect area);
 
 private:
     static bool isLayer(const Sprite& sprite);
@@ -46,6 +51,7 @@ private:
 
     Sprite& root_;
     QSize size_;
+    bool transparent_ = false; ///< Over nothing, for measuring, and painted only once.
     double scale_ = 1;
     QImage image_;
     std::vector<QRect> damage_;

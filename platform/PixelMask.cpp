@@ -23,12 +23,22 @@ PixelMask PixelMask::opaqueIn(const QImage& image, QPoint topLeft)
     return mask;
 }
 
-bool PixelMask::isOpaqueAnywhere(const QImage& image)
+bool PixelMask::isOpaqueAnywhere(const QImage& image, QPoint topLeft, std::span<const Disc> besides)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const auto* pixels = reinterpret_cast<const QRgb*>(argb.constBits());
-    return std::any_of(pixels, pixels + argb.sizeInBytes() / sizeof(QRgb),
-                       [](QRgb pixel) { return qAlpha(pixel) >= opaque; });
+    const auto inADisc = [&](int x, int y) {
+        return std::ranges::any_of(besides, [&](const Disc& disc) {
+            const QPoint offset = topLeft + QPoint(x, y) - disc.centre;
+            return QPoint::dotProduct(offset, offset) <= disc.radius * disc.radius;
+        });
+    };
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) >= opaque && !inADisc(x, y))
+                return true;
+    }
+    return false;
 }
 
 void PixelMask::set(int x, int y, bool on)

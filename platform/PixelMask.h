@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include <bitset>
+#include <span>
 #include <vector>
 
 namespace voltara {
@@ -24,8 +25,13 @@ public:
     explicit PixelMask(QRect area);
     /// Where the image, laid at `topLeft`, is at least half opaque.
     static PixelMask opaqueIn(const QImage& image, QPoint topLeft);
-    /// Whether the image is so anywhere, however wide.
-    static bool isOpaqueAnywhere(const QImage& image);
+    /// Pixels whose offsets from its centre, squared, add up to no more than the radius squared.
+    struct Disc {
+        QPoint centre;
+        int radius;
+    };
+    /// Whether the image is so anywhere, however wide; laid at `topLeft`, anywhere but in those discs.
+    static bool isOpaqueAnywhere(const QImage& image, QPoint topLeft = {}, std::span<const Disc> besides = {});
 
     QRect area() const { return area_; }
     bool at(int x, int y) const { return area_.contains(x, y) && rows_[y - area_.top()][x - area_.left()]; }

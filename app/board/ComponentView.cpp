@@ -49,15 +49,21 @@ bool showsDamageOverItsGraphic(Family family)
            family == Family::Motor;
 }
 
-/// What the footprint of a type is made from.
+/// What the footprint of a type is made from, in one view.
 struct Footprint {
     PixelMask drawing; ///< With its first terminal at the origin.
     PixelMask grown;   ///< The drawing and all that lies nearer than `gapBetweenParts` to it.
 };
 
-Footprint footprintOf(const ComponentType& type, int rotation, bool blown)
+/// The views that a part is drawn in while parts are placed; its label aside, which may lie over a neighbour.
+constexpr std::array placingViews{View::Component, View::Schematic};
+using Footprints = std::array<Footprint, placingViews.size()>;
+
+Footprint footprintOf(const ComponentType& type, int rotation, bool blown, View view)
 {
-    const Workspace workspace;
+    Workspace workspace;
+    workspace.constructView = view;
+    workspace.schematicLabelsOn = false;
     std::list<Component> models;
     std::vector<std::shared_ptr<ComponentView>> views;
     QRect area;
@@ -77,22 +83,36 @@ Footprint footprintOf(const ComponentType& type, int rotation, bool blown)
     }
     PixelMask drawing(area);
     for (const auto& view : views) {
-        const std::array<const Sprite*, 1> frame{&view->part("constructOutline")};
-        drawing |= PixelMask::opaqueIn(Compositor::paintedAlone(*view, area, frame), area.topLeft());
+        view->part("constructOutline").setVisible(false);
+        drawing |= PixelMask::opaqueIn(Compositor::paintedAsShown(view, area), area.topLeft());
     }
     for (const QPoint terminal : terminals)
         drawing.setWithin(terminal, ringRadius);
     return {drawing, drawing.grownBy(gapBetweenParts)};
 }
 
-/// Footprints are worked out once for each type, turn and damage.
-const Footprint& cachedFootprint(const Component& component)
+/// Footprints are worked out once for each type, turn, damage and set of symbols.
+const Footprints& cachedFootprints(const Component& component)
 {
-    static std::map<std::tuple<const ComponentType*, int, bool>, Footprint> footprints;
-    const auto key = std::tuple(&component.type(), component.quarterTurns(), component.hasBlown);
+    static std::map<std::tuple<const ComponentType*, int, bool, std::string_view>, Footprints> footprints;
+    const auto key = std::tuple(&component.type(), component.quarterTurns(), component.hasBlown, symbolFrame());
     if (const auto known = footprints.find(key); known != footprints.end())
         return known->second;
-    return footprints[key] = footprintOf(component.type(), component.rotation(), component.hasBlown);
+    Footprints& made = footprints[key];
+    for (std::size_t view = 0; view < placingViews.size(); ++view)
+        made[view] = footprintOf(component.type(), component.rotation(), component.hasBlown, placingViews[view]);
+    return made;
+}
+
+/// Whether a drawing of a part lies on the ring round a terminal of the other's that the two do not share, where the
+/// other would look joined to it.
+bool liesOnAnotherRing(const PixelMask& drawing, const Component& owner, const Component& other)
+{
+    return std::ranges::any_of(other.points(), [&](const AnchorPoint& their) {
+        const bool shared = std::ranges::any_of(
+            owner.points(), [&](const AnchorPoint& point) { return point.position == their.position; });
+        return !shared && drawing.countWithin(toQt(their.position - owner.position()).toPoint(), ringRadius) > 0;
+    });
 }
 
 bool shareAHole(const Component& some, const Component& other)
@@ -105,9 +125,14 @@ bool shareAHole(const Component& some, const Component& other)
 
 } // namespace
 
+std::string_view symbolFrame()
+{
+    return DynamicLocale::getDefaultLang() == "en-GB" ? "gb" : DynamicLocale::isGerman() ? "de" : "us";
+}
+
 void chooseLangSymbol(Picture& symbol)
 {
-    symbol.gotoAndStop(DynamicLocale::getDefaultLang() == "en-GB" ? "gb" : DynamicLocale::isGerman() ? "de" : "us");
+    symbol.gotoAndStop(symbolFrame());
 }
 
 ComponentView::ComponentView(Component& component, const Workspace& workspace)
@@ -262,9 +287,11 @@ std::vector<QPointF> ComponentView::terminalPositions() const
     return positions;
 }
 
-PixelMask ComponentView::footprint() const
+std::array<PixelMask, 2> ComponentView::footprints() const
 {
-    return cachedFootprint(component_).drawing.translated(toQt(component_.position()).toPoint());
+    const Footprints& footprints = cachedFootprints(component_);
+    const QPoint position = toQt(component_.position()).toPoint();
+    return {footprints[0].drawing.translated(position), footprints[1].drawing.translated(position)};
 }
 
 bool ComponentView::liesIn(const QRectF& stageArea) const
@@ -278,14 +305,34 @@ bool ComponentView::liesIn(const QRectF& stageArea) const
     return PixelMask::isOpaqueAnywhere(Compositor::paintedAlone(*this, area, frames));
 }
 
+bool ComponentView::isErasedBy(const QRectF& region) const
+{
+    if (workspace_.isSchematic())
+        return part("btn").stageBounds().intersects(region);
+    const QRect area = (stageBounds() & region).toAlignedRect() & region.toAlignedRect();
+    if (area.isEmpty())
+        return false;
+    // A ring's soft edge reaches half a pixel beyond it.
+    std::vector<PixelMask::Disc> rings;
+    for (const QPointF terminal : terminalPositions())
+        rings.push_back({terminal.toPoint(), ringRadius + 1});
+    const std::array<const Sprite*, 3> leftOut{&part("constructOutline"), findPart("outline"), &effects_};
+    return PixelMask::isOpaqueAnywhere(Compositor::paintedAlone(*this, area, leftOut), area.topLeft(), rings);
+}
+
 bool ComponentView::isInTheWayOf(const ComponentView& other) const
 {
+    const Footprints& mine = cachedFootprints(component_);
+    const Footprints& theirs = cachedFootprints(other.component_);
     if (!shareAHole(component_, other.component_)) {
         const QPoint offset = toQt(other.component_.position() - component_.position()).toPoint();
-        return cachedFootprint(component_).grown.meets(cachedFootprint(other.component_).drawing, offset);
+        for (std::size_t view = 0; view < placingViews.size(); ++view)
+            if (mine[view].grown.meets(theirs[view].drawing, offset))
+                return true;
+        return false;
     }
     const std::vector<QRectF> zones = exclusionZones();
-    const std::vector<QRectF> theirs = other.exclusionZones();
+    const std::vector<QRectF> theirZones = other.exclusionZones();
     const auto overlapAny = [](const std::vector<QRectF>& some, const std::vector<QRectF>& others) {
         return std::ranges::any_of(some, [&](const QRectF& zone) {
             return std::ranges::any_of(others, [&](const QRectF& their) { return zone.intersects(their); });
@@ -301,8 +348,12 @@ bool ComponentView::isInTheWayOf(const ComponentView& other) const
             });
         });
     };
-    return overlapAny(zones, theirs) || coverAScrew(zones, other.terminalPositions()) ||
-           coverAScrew(theirs, terminalPositions());
+    constexpr std::size_t schematic = 1;
+    static_assert(placingViews[schematic] == View::Schematic);
+    return overlapAny(zones, theirZones) || coverAScrew(zones, other.terminalPositions()) ||
+           coverAScrew(theirZones, terminalPositions()) ||
+           liesOnAnotherRing(mine[schematic].drawing, component_, other.component_) ||
+           liesOnAnotherRing(theirs[schematic].drawing, other.component_, component_);
 }
 
 } // namespace voltara

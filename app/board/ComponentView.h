@@ -29,10 +29,15 @@ public:
     /// The rectangles on the stage that no other component's may overlap where the two share a hole.
     std::vector<QRectF> exclusionZones() const;
     /// Where on the stage it draws in any of its states, as it is damaged or not, with the ring round each terminal
-    /// where the screw shows through: in the component view, whatever the view shows now.
-    PixelMask footprint() const;
+    /// where the screw shows through: in the component view and in the schematic view, its label aside, whatever the
+    /// view shows now.
+    std::array<PixelMask, 2> footprints() const;
     /// Whether what it draws now, its dashed frames aside, lies in that area of the stage.
     bool liesIn(const QRectF& stageArea) const override;
+    /// Whether the eraser's rectangle takes it: where its body and leads show in the component view, never by the
+    /// rings round its terminals, where wires and neighbours join it; within its press area in the schematic view,
+    /// never by its label.
+    bool isErasedBy(const QRectF& region) const;
     /// Where its terminals are on the stage, as drawn: those of a component being dragged need not lie on holes.
     std::vector<QPointF> terminalPositions() const;
     /// Whether a neighbour there would look joined to it, or lie on it. Two that share a hole may touch, where
@@ -59,6 +64,8 @@ private:
     std::optional<State> pretendedState_;
 };
 
+/// The frame of the symbols that the user's school books have.
+std::string_view symbolFrame();
 /// Shows the drawing of a symbol that the user's school books have.
 void chooseLangSymbol(Picture& symbol);
 

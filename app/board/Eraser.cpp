@@ -67,11 +67,8 @@ std::vector<BoardItem*> Eraser::objectsWithin(const QRectF& region) const
     for (const auto& meter : table_.board.multimeters())
         if (touches(view.viewOf(*meter).body()))
             touched.push_back(meter.get());
-    // A part is taken where it is drawn; a symbol, drawn in thin lines, also anywhere within its press area.
-    const bool schematic = table_.workspace().isSchematic();
     for (const auto& component : table_.board.components())
-        if (const ComponentView& picture = view.viewOf(*component);
-            (schematic && touches(picture.part("btn"))) || picture.liesIn(region))
+        if (view.viewOf(*component).isErasedBy(region))
             touched.push_back(component.get());
     for (const auto& wire : table_.board.wires())
         if (touches(view.viewOf(*wire).lineShape()))

@@ -1,3 +1,4 @@
+#include "Private/Classes/System/Lang/DynamicLocale.h"
 #include "app/board/Conversions.h"
 #include "app/board/Placement.h"
 #include "app/board/model/Placing.h"
@@ -145,8 +146,8 @@ Mask bodyOf(const ComponentType& type, int rotation)
     return body.opened(leadWidth).largestPiece();
 }
 
-/// All that a component draws at least half opaque in any of its states, and a terminal's ring round each of its
-/// terminals, with its first terminal at the origin.
+/// All that a component draws at least half opaque in any of its states, in one view, and a terminal's ring round
+/// each of its terminals, with its first terminal at the origin.
 struct Drawing {
     Mask ink;
     Mask surroundings; ///< What lies nearer than `apart` to the ink.
@@ -156,9 +157,14 @@ struct Drawing {
     bool operator==(const Drawing& other) const { return ink == other.ink && terminals == other.terminals; }
 };
 
-Drawing drawingOf(const ComponentType& type, int rotation)
+/// The views that parts are drawn in while they are placed. The schematic labels may lie over a neighbour.
+constexpr std::array placingViews{View::Component, View::Schematic};
+
+Drawing drawingOf(const ComponentType& type, int rotation, View view)
 {
-    const Workspace workspace;
+    Workspace workspace;
+    workspace.constructView = view;
+    workspace.schematicLabelsOn = false;
     std::list<Component> components;
     std::vector<std::shared_ptr<ComponentView>> views;
     for (const State state : type.states()) {
@@ -199,6 +205,13 @@ struct Meeting {
     bool overlap = false;    ///< With no hole shared, they share a pixel.
     bool touch = false;      ///< With no hole shared, they lie nearer than `touching`.
     bool near = false;       ///< They lie nearer than `apart`.
+
+    /// How they meet in one view or another.
+    Meeting& operator|=(const Meeting& other)
+    {
+        onTerminal |= other.onTerminal, overlap |= other.overlap, touch |= other.touch, near |= other.near;
+        return *this;
+    }
 };
 
 Meeting meetingOf(const Drawing& first, const Drawing& second, QPoint offset)
@@ -223,7 +236,7 @@ Meeting meetingOf(const Drawing& first, const Drawing& second, QPoint offset)
 /// and span.
 struct RuleInputs {
     std::vector<std::vector<QRectF>> zones;
-    std::vector<PixelMask> footprints;
+    std::vector<std::array<PixelMask, 2>> footprints;
     std::vector<std::vector<QPointF>> terminals;
     std::vector<std::vector<std::pair<Vec2, int>>> points;
     std::optional<std::array<int, 2>> span;
@@ -242,7 +255,7 @@ RuleInputs ruleInputsOf(const ComponentType& type)
         component.setRotation(rotation);
         view.refresh();
         inputs.zones.push_back(view.exclusionZones());
-        inputs.footprints.push_back(view.footprint());
+        inputs.footprints.push_back(view.footprints());
         inputs.terminals.push_back(view.terminalPositions());
         inputs.points.emplace_back();
         for (const AnchorPoint& point : component.points())
@@ -253,6 +266,10 @@ RuleInputs ruleInputsOf(const ComponentType& type)
 
 class Neighbours : public testing::Test {
 protected:
+    /// Symbols differ by language, and parts are kept apart as they are drawn in it.
+    explicit Neighbours(const QString& language = "en-GB") { DynamicLocale::setDefaultLang(language); }
+    ~Neighbours() override { DynamicLocale::reset(); }
+
     static constexpr int row = 10, column = 11;
     static constexpr int reach = 5;               ///< Holes from the first in each direction.
     static constexpr int offsets = 2 * reach + 1; ///< Across and down.
@@ -278,19 +295,14 @@ protected:
         return clashes_[key] = clash;
     }
 
-    /// How the drawings of two types meet, the second at `offset` from the first.
+    /// How the drawings of two types meet in either view, the second at `offset` from the first.
     Meeting meetingOf(const ComponentType& first, int firstRotation, const ComponentType& second, int rotation,
                       QPoint offset)
     {
-        const int a = drawingIndex(first, firstRotation);
-        const int b = drawingIndex(second, rotation);
-        const std::size_t key = (std::size_t(a) * maxDrawings + b) * offsets * offsets +
-                                (offset.y() / holeSpacing + reach) * offsets + offset.x() / holeSpacing + reach;
-        if (meetings_.empty())
-            meetings_.resize(std::size_t(maxDrawings) * maxDrawings * offsets * offsets);
-        if (!meetings_[key])
-            meetings_[key] = voltara::meetingOf(drawings_[a], drawings_[b], offset);
-        return *meetings_[key];
+        Meeting meeting;
+        for (const View view : placingViews)
+            meeting |= meetingIn(view, first, firstRotation, second, rotation, offset);
+        return meeting;
     }
 
     /// Whether the rules accept the second beside the first, by its rotation and offset in holes. Types that the
@@ -301,6 +313,28 @@ protected:
 private:
     static constexpr int maxDrawings = 54 * rotations.size();
 
+    /// What is known of the drawings in one view.
+    struct Drawings {
+        std::vector<Drawing> all;
+        std::map<std::pair<const ComponentType*, int>, int> index;
+        std::vector<std::optional<Meeting>> meetings;
+    };
+
+    Meeting meetingIn(View view, const ComponentType& first, int firstRotation, const ComponentType& second,
+                      int rotation, QPoint offset)
+    {
+        Drawings& drawings = drawings_[view == View::Schematic];
+        const int a = drawingIndex(drawings, first, firstRotation, view);
+        const int b = drawingIndex(drawings, second, rotation, view);
+        const std::size_t key = (std::size_t(a) * maxDrawings + b) * offsets * offsets +
+                                (offset.y() / holeSpacing + reach) * offsets + offset.x() / holeSpacing + reach;
+        if (drawings.meetings.empty())
+            drawings.meetings.resize(std::size_t(maxDrawings) * maxDrawings * offsets * offsets);
+        if (!drawings.meetings[key])
+            drawings.meetings[key] = voltara::meetingOf(drawings.all[a], drawings.all[b], offset);
+        return *drawings.meetings[key];
+    }
+
     int ruleInputsIndex(const ComponentType& type)
     {
         return indexOf(ruleInputs_, ruleInputsIndex_, &type, [&] { return ruleInputsOf(type); });
@@ -310,10 +344,10 @@ private:
         return indexOf(bodies_, bodyIndex_, std::pair(&type, (rotation + 360) % 360),
                        [&] { return bodyOf(type, rotation); });
     }
-    int drawingIndex(const ComponentType& type, int rotation)
+    static int drawingIndex(Drawings& drawings, const ComponentType& type, int rotation, View view)
     {
-        return indexOf(drawings_, drawingIndex_, std::pair(&type, (rotation + 360) % 360),
-                       [&] { return drawingOf(type, rotation); });
+        return indexOf(drawings.all, drawings.index, std::pair(&type, (rotation + 360) % 360),
+                       [&] { return drawingOf(type, rotation, view); });
     }
     /// Equal pictures share one entry, so that what is known of one holds for the others.
     template <class T, class Key>
@@ -331,9 +365,7 @@ private:
     std::vector<Mask> bodies_;
     std::map<std::pair<const ComponentType*, int>, int> bodyIndex_;
     std::map<std::tuple<int, int, int, int>, bool> clashes_;
-    std::vector<Drawing> drawings_;
-    std::map<std::pair<const ComponentType*, int>, int> drawingIndex_;
-    std::vector<std::optional<Meeting>> meetings_;
+    std::array<Drawings, placingViews.size()> drawings_;
     std::vector<RuleInputs> ruleInputs_;
     std::map<const ComponentType*, int> ruleInputsIndex_;
     std::map<std::tuple<int, int, int>, std::vector<Verdict>> verdicts_;
@@ -433,7 +465,14 @@ struct Tally {
     }
 };
 
-TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorNearAPartTheyShareNoHoleWithWhereverTheRulesAcceptThem)
+class NeighboursInEachLanguage : public Neighbours, public testing::WithParamInterface<const char*> {
+protected:
+    NeighboursInEachLanguage() : Neighbours(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Symbols, NeighboursInEachLanguage, testing::Values("en-GB", "de-DE", "en-US"));
+
+TEST_P(NeighboursInEachLanguage, DrawNothingOnATerminalTheyDoNotShareNorNearAPartTheyShareNoHoleWithInEitherView)
 {
     Tally onTerminal, overlap, touch, refusedApart;
     for (const ComponentType& first : catalogue().first(54))
@@ -463,29 +502,39 @@ TEST_F(Neighbours, DrawNothingOnATerminalTheyDoNotShareNorNearAPartTheyShareNoHo
     EXPECT_EQ(refusedApart.count, 0) << refusedApart;
 }
 
-TEST(Neighbour, ThatSharesNoHoleIsKeptOnlyWhereTheDrawingsKeepApart)
+TEST(Neighbour, ThatSharesNoHoleIsKeptOnlyWhereTheDrawingsKeepApartInBothViews)
 {
     struct Case {
-        std::string_view first, second;
+        std::string_view first;
+        int firstRotation;
+        std::string_view second;
         int rotation;
         QPoint holes; ///< From the first's first terminal to the second's.
         bool accepted;
     };
     const Case cases[]{
-        {"motor", "motor", 180, {3, -1}, false},                    // Each can between the other's terminals.
-        {"motor", "motor", 180, {2, -1}, false},                    // The cans on each other.
-        {"SPSTSwitch", "capacitor1Farad", 0, {-1, -1}, false},      // The can on the plate.
-        {"pushToMakeSwitch", "pushToMakeSwitch", 0, {1, 1}, false}, // Corner on corner.
-        {"battery9V", "capacitor500Micro", 0, {0, -1}, true},       // 20 px apart.
-        {"resistor10Ohm", "resistor10Ohm", 0, {0, -1}, true},       // In rows beside each other.
+        {"motor", 0, "motor", 180, {3, -1}, false},                    // Each can between the other's terminals.
+        {"motor", 0, "motor", 180, {2, -1}, false},                    // The cans on each other.
+        {"SPSTSwitch", 0, "capacitor1Farad", 0, {-1, -1}, false},      // The can on the plate.
+        {"pushToMakeSwitch", 0, "pushToMakeSwitch", 0, {1, 1}, false}, // Corner on corner.
+        {"resistor10Ohm", 0, "resistor10Ohm", 0, {0, -1}, true},       // In rows beside each other.
+        // Symbols that would run into each other.
+        {"buzzer", 0, "buzzer", 180, {3, -2}, false},             // Their bells as one.
+        {"battery9V", 0, "capacitor500Micro", 0, {0, -1}, false}, // A plate on the battery's.
+        {"motor", 0, "SPSTSwitch", 0, {0, 1}, false},             // The circle on the lever.
+        {"motor", 0, "pushToMakeSwitch", 0, {0, 1}, false},       // The button through the circle.
+        {"buzzer", 90, "motor", 90, {1, 1}, false},
+        {"battery9V", 0, "capacitor500Micro", 0, {1, -1}, true}, // Apart in both views.
     };
+    DynamicLocale::setDefaultLang("en-GB");
     const Vec2 at = firstHolePosition + Vec2{8 * holeSpacing, 8 * holeSpacing};
     for (const Case& c : cases) {
-        Trial trial(*findComponentType(c.first), *findComponentType(c.second), at);
+        Trial trial(*findComponentType(c.first), *findComponentType(c.second), at, c.firstRotation);
         EXPECT_EQ(trial.accepts(at + toVec2(QPointF(c.holes * holeSpacing)), c.rotation), c.accepted)
             << c.second << " turned " << c.rotation << " at " << c.holes.x() << ", " << c.holes.y() << " from "
-            << c.first;
+            << c.first << " turned " << c.firstRotation;
     }
+    DynamicLocale::reset();
 }
 
 TEST_F(Neighbours, ShareAHoleEndToEndAndAtRightAngles)

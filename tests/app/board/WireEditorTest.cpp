@@ -94,17 +94,17 @@ TEST_F(Wires, TheEraserTakesWhatItsRectangleTouchesInOneStep)
     EXPECT_EQ(user.circuit(), before);
 }
 
-TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
+TEST_F(Wires, TheEraserTakesAPartWhereItIsDrawnAndNowhereElse)
 {
-    // Where a lamp of its own draws beyond its zones, and where nothing is drawn within its press area, which is a
-    // square round the round lamp.
+    // Where a lamp of its own draws, off its terminals' rings, and where nothing is drawn within its press area,
+    // which is a square round the round lamp.
     Component lamp(1, *findComponentType("lampClear5W"));
     lamp.moveTo({424, 304});
     const Workspace workspace;
     const auto view = std::make_shared<ComponentView>(lamp, workspace);
     view->refresh();
-    const std::vector<QRectF> zones = view->exclusionZones();
     const QRectF button = view->part("btn").stageBounds();
+    const std::vector<QPointF> terminals = view->terminalPositions();
     view->part("constructOutline").setVisible(false);
     const QRect area = view->stageBounds().toAlignedRect();
     const QImage opacity = Scene::opacityOf(view, area);
@@ -114,8 +114,8 @@ TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
         for (int x = area.left() + 2; x < area.right() - 1; ++x) {
             const QPoint at(x, y);
             const QRectF square(at - QPoint(1, 1), QSizeF(3, 3));
-            const auto meets = [&](const QRectF& zone) { return zone.intersects(square.adjusted(-1, -1, 1, 1)); };
-            if (!drawn && opacityAt(at) > 191 && std::ranges::none_of(zones, meets) && !meets(button))
+            const auto onItsRing = [&](QPointF terminal) { return QLineF(terminal, at).length() < 12; };
+            if (!drawn && opacityAt(at) > 191 && std::ranges::none_of(terminals, onItsRing))
                 drawn = at;
             bool untouched = button.contains(square);
             for (int dy = -2; dy <= 2; ++dy)
@@ -146,6 +146,54 @@ TEST_F(Wires, TheEraserTakesAPartWhereverItIsDrawnAndNowhereElse)
     ASSERT_TRUE(between);
     user.click(*between);
     EXPECT_EQ(user.circuit(), "*") << "a symbol is taken anywhere within its press area, between its lines too";
+}
+
+/// The rectangle that a pupil drags round a part laid along a row: from terminal to terminal, as high as the part
+/// shows in the view.
+QRectF boxRound(const ComponentView& part, bool schematic)
+{
+    const std::vector<QPointF> terminals = part.terminalPositions();
+    const QRectF shown = part.part(schematic ? "btn" : "graphic").stageBounds();
+    return QRectF(QPointF(terminals.front().x(), shown.top()), QPointF(terminals.back().x(), shown.bottom()))
+        .adjusted(-2, 0, 2, 0);
+}
+
+TEST_F(Wires, TheEraserTakesAPartByWhatItShowsNeverByTheRingsWhereWiresAndNeighboursJoinItNorByItsLabel)
+{
+    struct Case {
+        std::string_view what, before, after;
+    };
+    for (const bool schematic : {false, true})
+        for (const auto& [what, before, after] : {
+                 Case{"the resistor that shares a hole with the lamp", "|resistor1kOhm,704,304,0|lampRed10W,784,304,0*",
+                      "|lampRed10W,784,304,0*"},
+                 Case{"the upper of two resistors in neighbouring rows",
+                      "|resistor100Ohm,304,384,0|resistor100Ohm,304,424,0*", "|resistor100Ohm,304,424,0*"},
+             }) {
+            user.startWith(before);
+            if (schematic)
+                user.choose("schematicView");
+            user.choose("eraserTool");
+            const QRectF box = boxRound(user.view().viewOf(*user.board().components().front()), schematic);
+            user.drag(box.topLeft(), box.bottomRight());
+            EXPECT_EQ(user.circuit(), after) << "a box round " << what << (schematic ? ", in the schematic view" : "");
+            user.choose("componentView");
+        }
+
+    // A click on a wire where it leaves the ring round a terminal.
+    for (const std::string_view key : {"lampClear5W", "resistor10Ohm", "SPSTSwitch", "battery6V"})
+        for (const int fromTheTerminal : {7, 8, 9}) {
+            const std::string part = "|" + std::string(key) + ",464,304,0*";
+            user.startWith(part);
+            const Component& component = *user.board().components().front();
+            const QPointF terminal = toQt(component.point(1).position);
+            const QPointF along = terminal - toQt(component.point(2).position);
+            const QPointF away = along / std::hypot(along.x(), along.y());
+            user.drawWire(terminal, terminal + away * holeSpacing);
+            user.choose("eraserTool");
+            user.click(terminal + away * fromTheTerminal);
+            EXPECT_EQ(user.circuit(), part) << "the wire alone, " << fromTheTerminal << " px from the " << key;
+        }
 }
 
 TEST_F(Wires, TheEraserRectangleLiesOverTheMenusToo)
