@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace voltara {
@@ -24,15 +23,16 @@ public:
     [[nodiscard]] virtual bool remove(const QString& name) = 0;
     /// The names of all files, or nothing if the folder cannot be read.
     virtual std::optional<QStringList> list() = 0;
-    /// Removes what writes of the names that are ours left behind when they were cut short, and nothing that a write
-    /// under way may still need. A storage whose writes leave nothing behind has nothing to do.
-    virtual void removeLeftovers(const std::function<bool(const QString& name)>& /*isOurs*/) {}
+    /// Removes what its own writes left behind when they were cut short, and nothing that a write under way may still
+    /// need, nor any file that it did not write. A storage whose writes leave nothing behind has nothing to do.
+    virtual void removeLeftovers() {}
 };
 
 /// A folder on disk, made at the first write.
 class FolderStorage : public Storage {
 public:
-    /// 255 bytes of UTF-8, less the suffix of the temporary file that a write goes through.
+    /// 255 bytes of UTF-8, the file systems' limit, less 7: earlier versions wrote through `<name>.XXXXXX`, and drop
+    /// longer names from the list.
     static constexpr qsizetype maxNameBytes = 248;
     /// Anything larger is not ours, and is not read.
     static constexpr qint64 maxFileBytes = 8 << 20;
@@ -50,7 +50,7 @@ public:
     bool exists(const QString& name) override;
     bool remove(const QString& name) override;
     std::optional<QStringList> list() override;
-    void removeLeftovers(const std::function<bool(const QString&)>& isOurs) override;
+    void removeLeftovers() override;
 
 private:
     QString pathOf(const QString& name) const { return folder_ + '/' + name; }

@@ -7,16 +7,33 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 namespace voltara {
 namespace {
 
 struct StorageTest : testing::Test {
+    /// Every name in the folder, hidden or not, of files, links and folders alike.
+    QStringList everything() const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    void age(const QString& name, std::chrono::minutes by) const
+    {
+        std::filesystem::last_write_time(QFile::encodeName(folder + '/' + name).toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - by);
+    }
+
     QTemporaryDir home;
     QString folder = home.filePath("share/Voltara");
     FolderStorage storage{folder};
 };
+
+using StorageDeathTest = StorageTest;
+using namespace std::chrono_literals;
 
 TEST_F(StorageTest, MakesItsFolderAtTheFirstWriteAndKeepsFilesWhole)
 {
@@ -52,7 +69,79 @@ TEST_F(StorageTest, AFullDiskLeavesTheEarlierFile)
         EXPECT_FALSE(storage.write("a", "does not fit"));
     }
     EXPECT_EQ(storage.read("a"), "earlier");
+    EXPECT_EQ(everything(), QStringList{"a"});
+}
+
+TEST_F(StorageDeathTest, AWriteKilledHalfWayLeavesTheEarlierFileAndAFileThatGoesOnceNoWriteCanOwnIt)
+{
+    ASSERT_TRUE(storage.write("a", "earlier"));
+    const auto writeUntilKilled = [&] {
+        const rlimit tight{4, 4};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        std::signal(SIGXFSZ, SIG_DFL);
+        (void)storage.write("a", "does not fit");
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(storage.read("a"), "earlier");
     EXPECT_EQ(storage.list(), QStringList{"a"});
+    auto leftovers = everything();
+    leftovers.removeOne("a");
+    ASSERT_EQ(leftovers.size(), 1);
+
+    storage.removeLeftovers();
+    EXPECT_EQ(everything().size(), 2) << "another window's write may still be under way";
+    age(leftovers[0], FolderStorage::abandonedAfter + 1min);
+    storage.removeLeftovers();
+    EXPECT_EQ(everything(), QStringList{"a"});
+}
+
+TEST_F(StorageTest, RemovesOnlyItsOwnTemporaryFilesOnceTheyAreOld)
+{
+    const QStringList removed{".voltara-saving-AbCdEf012345", ".voltara-saving-zzzzzzzzzzzz"};
+    const QStringList handMade{"Lamp",        "Lamp.backup", "Lamp.Friday",  "photo.backup",
+                               "Lamp.AbCdEf", ".hidden",     "Torch.zipped", "applicationStorageDirectoryList.AYsubj"};
+    const QStringList nearlyOurs{".voltara-saving-AbCdEf01234",  ".voltara-saving-AbCdEf0123456",
+                                 ".voltara-saving-AbCdEf01234é", ".voltara-saving-AbCdEf01234.",
+                                 ".Voltara-saving-AbCdEf012345", "voltara-saving-AbCdEf012345"};
+    for (const QString& name : removed + handMade + nearlyOurs)
+        ASSERT_TRUE(storage.write(name, "old"));
+    QFile::setPermissions(folder + "/Lamp.backup", QFile::ReadOwner);
+    QFile::setPermissions(folder + "/Lamp.Friday", {});
+    const QString fresh = ".voltara-saving-0123456789ab", link = ".voltara-saving-LinkToLamp00",
+                  inner = ".voltara-saving-InnerFolder0";
+    ASSERT_TRUE(storage.write(fresh, "a write under way"));
+    ASSERT_TRUE(QFile::link("Lamp.backup", folder + '/' + link));
+    ASSERT_TRUE(QDir(folder).mkdir(inner));
+    for (const QString& name : everything())
+        if (name != fresh)
+            age(name, FolderStorage::abandonedAfter + 1min);
+
+    auto kept = everything();
+    for (const QString& name : removed)
+        kept.removeOne(name);
+    storage.removeLeftovers();
+    EXPECT_EQ(everything(), kept);
+    EXPECT_EQ(storage.read(link), "old") << "a link is neither removed nor followed";
+}
+
+TEST_F(StorageTest, AWriteThroughALinkReplacesTheFileThatItLeadsToWithItsPermissionsAndKeepsTheLink)
+{
+    const QString elsewhere = home.filePath("elsewhere");
+    QDir().mkpath(folder);
+    QDir().mkpath(elsewhere);
+    QFile kept(elsewhere + "/Lamp");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write("earlier") &&
+                kept.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    kept.close();
+    ASSERT_TRUE(QFile::link(elsewhere + "/Lamp", folder + "/Lamp"));
+
+    ASSERT_TRUE(storage.write("Lamp", "later"));
+    EXPECT_TRUE(QFileInfo(folder + "/Lamp").isSymLink());
+    EXPECT_EQ(storage.read("Lamp"), "later");
+    EXPECT_EQ(QFile::permissions(elsewhere + "/Lamp"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(everything(), QStringList{"Lamp"});
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Lamp"});
 }
 
 TEST_F(StorageTest, ReportsWhatItCannotReadWriteOrRemove)

@@ -52,20 +52,6 @@ void DocumentFolder::repairList()
         writeList(*repaired);
 }
 
-/// A save writes through the file as the folder spells the listed name, or as the list does when there is no file yet.
-/// Other temporary names are not the store's: a file that a person or another program put there, such as
-/// "photo.backup", stays.
-void DocumentFolder::removeLeftovers()
-{
-    QStringList ours{directoryListFilename.toString()};
-    const auto list = currentList();
-    const auto files = list ? storage_.list() : std::nullopt;
-    if (files)
-        for (const QString& name : *list)
-            ours << fileSpelling(*files, name).value_or(name);
-    storage_.removeLeftovers([&](const QString& file) { return ours.contains(file); });
-}
-
 std::optional<bool> DocumentFolder::isTaken(const QString& name)
 {
     const auto place = placeOf(name);

@@ -15,7 +15,7 @@ public:
     void repair()
     {
         repairList();
-        removeLeftovers();
+        storage_.removeLeftovers();
     }
     QStringList directoryList() { return currentList().value_or(QStringList()); }
     /// Whether the name is listed or has a file; nothing if it is no name, or the folder cannot be read.
@@ -38,9 +38,6 @@ private:
     /// Writes the list anew, from the readable documents, if it is missing or damaged; and without the names whose
     /// files are missing, as a save that was cut short leaves them.
     void repairList();
-    /// Removes the temporary files that its own saves of the list and of the listed documents left when they were cut
-    /// short, once no save under way can own them.
-    void removeLeftovers();
     std::optional<QStringList> currentList();
     std::optional<QStringList> storedList();
     std::optional<QStringList> rebuiltList();

@@ -124,7 +124,13 @@ struct RealFolderTest : FileSystemTest {
         ASSERT_TRUE(folder.write(listFile, list({"Lamp"})));
     }
 
-    QStringList filesBut(const QString& file = {}) { return filesOf(folder, file); }
+    /// Hidden ones too.
+    QStringList allFiles() const
+    {
+        auto files = QDir(home.path()).entryList(QDir::Files | QDir::Hidden);
+        files.sort();
+        return files;
+    }
 
     const QTemporaryDir home;
     FolderStorage folder{home.path()};
@@ -162,44 +168,31 @@ TEST_F(RealFolderTest, AtStartTheOldTemporaryFilesOfTheStoresOwnSavesGoAndNothin
 {
     using namespace std::chrono_literals;
     const auto old = FolderStorage::abandonedAfter + 1min;
-    const struct {
-        std::optional<QStringList> list; ///< Nothing for a list that has to be rebuilt.
-        QStringList documents;
-        QStringList removed; ///< As a kill between naming the temporary file and renaming it leaves them.
-        QStringList kept;    ///< As old.
-    } cases[] = {
-        {QStringList{"AYsubj", "Lamp", "Übung 1"},
-         {"AYsubj", "Lamp", "Übung 1"},
-         {listFile + ".AYsubj", "Lamp.nTRYNC", "Übung 1.QwErTy"},
-         {"notes.txt", "Lamp.abcdefg", "Lamp.abc1ef", "Lamp.épingl", "a.b.cdefgh",
-          "applicationstoragedirectorylist.abcdef"}},
-        // Made by hand or by other programs, beside a document that is not listed and names that are no one's.
-        {QStringList{"Lamp"}, {"Lamp", "notes"}, {"Lamp.AbCdEf"}, {"photo.backup", "Torch.zipped", "notes.Drafts"}},
-        // A save writes through the file as the folder spells the name.
-        {QStringList{"Lamp"}, {"lamp"}, {"lamp.AbCdEf"}, {"Lamp.AbCdEf", "LAMP.AbCdEf"}},
-        {QStringList{"Lamp"}, {"lamp", "LAMP"}, {"LAMP.AbCdEf"}, {"Lamp.AbCdEf", "lamp.AbCdEf"}},
-        {std::nullopt, {"Lamp"}, {listFile + ".AYsubj", "Lamp.AbCdEf"}, {"photo.backup"}},
-        // A first save cut short leaves its name listed without a file, and the list lets go of the name.
-        {QStringList{"Gone", "Lamp"}, {"Lamp"}, {"Lamp.AbCdEf"}, {"Gone.AbCdEf"}},
-    };
-    for (const auto& [listed, documents, removed, kept] : cases) {
-        SCOPED_TRACE((removed + kept).join(", ").toStdString());
+    // As a kill before the rename leaves them: of the list, of a listed document and of a first save of "Gone".
+    const QStringList removed{".voltara-saving-AYsubjAYsubj", ".voltara-saving-Lamp0123456z",
+                              ".voltara-saving-GoneGoneGone"};
+    const QStringList handMade{"Lamp.backup",  "Lamp.Friday", "photo.backup",
+                               "Torch.zipped", "Lamp.AbCdEf", listFile + ".AYsubj"};
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "rebuilt");
         QDir(home.path()).removeRecursively();
-        for (const QString& file : documents + removed + kept + QStringList{"old"})
+        for (const QString& file : QStringList{"Lamp", "photo"} + removed + handMade)
             put(file, old);
-        put(listFile + ".zyxwvu", FolderStorage::abandonedAfter - 1min); // A save under way in another window.
-        QFile::link(home.filePath("old"), home.filePath(listFile + ".Linked"));
+        QFile::setPermissions(home.filePath("Lamp.backup"), QFile::ReadOwner);
+        QFile::setPermissions(home.filePath("Lamp.Friday"), {});
+        put(".voltara-saving-UnderWay0000", FolderStorage::abandonedAfter - 1min); // In another window.
         if (listed) {
-            ASSERT_TRUE(folder.write(listFile, list(*listed)));
+            ASSERT_TRUE(folder.write(listFile, list({"Gone", "Lamp", "photo"})));
         }
-        auto expected = filesBut() << listFile;
-        expected.removeDuplicates();
+        auto expected = allFiles() << listFile;
         for (const QString& file : removed)
             expected.removeOne(file);
+        expected.removeDuplicates();
         expected.sort();
 
         start(folder);
-        EXPECT_EQ(filesBut(), expected);
+        EXPECT_EQ(allFiles(), expected);
+        EXPECT_EQ(folder.read(listFile), list({"Lamp", "photo"}));
     }
 }
 
