@@ -17,7 +17,7 @@ namespace {
 
 /// In blits.
 const std::map<std::string, double> budgets{
-    {"DragFrame", 2}, {"RepaintFullBoard", 8}, {"SolveFrame", 10}, {"UndoFullBoard", 100}, {"SwitchView", 100}};
+    {"DragFrame", 2}, {"RepaintFullBoard", 7.5}, {"SolveFrame", 10}, {"UndoFullBoard", 100}, {"SwitchView", 100}};
 
 struct BusyUser : User {
     BusyUser()
@@ -137,7 +137,7 @@ public:
             if (!best_.contains(name) || !best_.contains("Blit"))
                 continue;
             const double blits = best_[name] / best_["Blit"];
-            std::fprintf(stderr, "%-18s %6.1f blits of %3.0f%s\n", name.c_str(), blits, budget,
+            std::fprintf(stderr, "%-18s %6.1f blits of %4g%s\n", name.c_str(), blits, budget,
                          blits > budget ? "  TOO SLOW" : "");
         }
     }
