@@ -1,4 +1,5 @@
 #include "Private/Classes/MarzelUI/ToggleTile.h"
+#include "Private/Classes/MarzelUI/TrashCan.h"
 #include "app/shell/AboutDialogue.h"
 #include "tests/app/support/User.h"
 
@@ -69,6 +70,34 @@ TEST(Modes, RunModeTakesTheMoveToolAndShowsPicturesUntilItEnds)
 
     user.toggleMode();
     EXPECT_TRUE(user.find("symbol") && !user.find("body"));
+}
+
+TEST(TrashCan, TakesAPartHeldBesideTheBoardOnlyOnceItDrawsOffTheBoard)
+{
+    // So turned, a buzzer has a terminal in the first column, by the can. Held a pixel further to the left each
+    // time, it must be thrown away as soon as it draws beside the board over the can, and not while it lies on it.
+    for (const std::string circuit : {"|buzzer,144,64,90*", "|buzzer,264,64,180*"}) {
+        SCOPED_TRACE(circuit);
+        User user;
+        user.startWith(circuit);
+        const ComponentView& buzzer = user.view().viewOf(*user.board().components().front());
+        const QRectF board = user.view().circuitBoard.part("board").stageBounds();
+        bool trashed = false;
+        for (int left = 1; left < 40 && !trashed; ++left) {
+            const QPointF grip = user.gripOn(buzzer.component());
+            user.press(grip);
+            user.moveTo(grip - QPointF(left / 2.0, 0));
+            user.moveTo(grip - QPointF(left, 0));
+            QRectF canBesideTheBoard = user.all<TrashCan>().at(0)->stageBounds();
+            canBesideTheBoard.setRight(board.left());
+            const bool drawnThere = buzzer.liesIn(canBesideTheBoard);
+            user.release();
+            trashed = user.circuit() == "*";
+            ASSERT_EQ(trashed, drawnThere) << "held " << left << " px to the left";
+            ASSERT_EQ(user.circuit(), trashed ? "*" : circuit);
+        }
+        EXPECT_TRUE(trashed);
+    }
 }
 
 TEST(Menus, OneThatOpensOverTheRotationControlPutsItAsideUntilItCloses)
