@@ -49,6 +49,12 @@ bool showsDamageOverItsGraphic(Family family)
            family == Family::Motor;
 }
 
+/// The frame of the symbols that the user's school books have.
+std::string_view symbolFrame()
+{
+    return DynamicLocale::getDefaultLang() == "en-GB" ? "gb" : DynamicLocale::isGerman() ? "de" : "us";
+}
+
 /// What the footprint of a type is made from, in one view.
 struct Footprint {
     PixelMask drawing; ///< With its first terminal at the origin.
@@ -124,11 +130,6 @@ bool shareAHole(const Component& some, const Component& other)
 }
 
 } // namespace
-
-std::string_view symbolFrame()
-{
-    return DynamicLocale::getDefaultLang() == "en-GB" ? "gb" : DynamicLocale::isGerman() ? "de" : "us";
-}
 
 void chooseLangSymbol(Picture& symbol)
 {
@@ -296,28 +297,30 @@ std::array<PixelMask, 2> ComponentView::footprints() const
 
 bool ComponentView::liesIn(const QRectF& stageArea) const
 {
-    const QRect area = (stageBounds() & stageArea).toAlignedRect() & stageArea.toAlignedRect();
-    if (area.isEmpty())
-        return false;
-    std::vector<const Sprite*> frames{&part("constructOutline")};
-    if (const Picture* outline = findPart("outline"))
-        frames.push_back(outline);
-    return PixelMask::isOpaqueAnywhere(Compositor::paintedAlone(*this, area, frames));
+    return drawsIn(stageArea, {}, {});
 }
 
 bool ComponentView::isErasedBy(const QRectF& region) const
 {
     if (workspace_.isSchematic())
         return part("btn").stageBounds().intersects(region);
-    const QRect area = (stageBounds() & region).toAlignedRect() & region.toAlignedRect();
-    if (area.isEmpty())
-        return false;
     // A ring's soft edge reaches half a pixel beyond it.
     std::vector<PixelMask::Disc> rings;
     for (const QPointF terminal : terminalPositions())
         rings.push_back({terminal.toPoint(), ringRadius + 1});
-    const std::array<const Sprite*, 3> leftOut{&part("constructOutline"), findPart("outline"), &effects_};
-    return PixelMask::isOpaqueAnywhere(Compositor::paintedAlone(*this, area, leftOut), area.topLeft(), rings);
+    const std::array<const Sprite*, 1> effects{&effects_};
+    return drawsIn(region, effects, rings);
+}
+
+bool ComponentView::drawsIn(const QRectF& stageArea, std::span<const Sprite* const> alsoLeftOut,
+                            std::span<const PixelMask::Disc> besides) const
+{
+    const QRect area = (stageBounds() & stageArea).toAlignedRect() & stageArea.toAlignedRect();
+    if (area.isEmpty())
+        return false;
+    std::vector<const Sprite*> leftOut{&part("constructOutline"), findPart("outline")};
+    leftOut.insert(leftOut.end(), alsoLeftOut.begin(), alsoLeftOut.end());
+    return PixelMask::isOpaqueAnywhere(Compositor::paintedAlone(*this, area, leftOut), area.topLeft(), besides);
 }
 
 bool ComponentView::isInTheWayOf(const ComponentView& other) const

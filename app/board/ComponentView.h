@@ -53,6 +53,10 @@ private:
     void refreshControls();
     void updateComponentSymbolLabel();
     void showPart(std::string_view name, bool shown);
+    /// Whether what it draws now, its dashed frames and those parts aside, lies in that area of the stage, the discs
+    /// aside.
+    bool drawsIn(const QRectF& stageArea, std::span<const Sprite* const> alsoLeftOut,
+                 std::span<const PixelMask::Disc> besides) const;
 
     Component& component_;
     const Workspace& workspace_;
@@ -64,8 +68,6 @@ private:
     std::optional<State> pretendedState_;
 };
 
-/// The frame of the symbols that the user's school books have.
-std::string_view symbolFrame();
 /// Shows the drawing of a symbol that the user's school books have.
 void chooseLangSymbol(Picture& symbol);
 
